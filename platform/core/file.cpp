@@ -1,0 +1,206 @@
+#include "platform/core/file.h"
+
+#include <cerrno>
+#include <climits>
+#include <cstdlib>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <vector>
+
+CFileException::CFileException(Cause cause, std::string fileName, int osError)
+    : std::runtime_error(Describe(cause, fileName)), m_cause(cause), m_fileName(std::move(fileName)),
+      m_osError(osError) {}
+
+std::string CFileException::Describe(Cause cause, const std::string& fileName) {
+  switch (cause) {
+  case fileNotFound:
+    return fileName + " was not found.";
+  case accessDenied:
+    return "Access to " + fileName + " was denied.";
+  case diskFull:
+    return "There is not enough space on the disk to write " + fileName + ".";
+  case badPath:
+    return fileName + " is not a valid file name.";
+  case none:
+  case generic:
+    break;
+  }
+  return "An unexpected error occurred while accessing " + fileName + ".";
+}
+
+CFileException::Cause CFileException::CauseFromErrno(int error) {
+  switch (error) {
+  case ENOENT:
+  case ENOTDIR:
+    return fileNotFound;
+  case EACCES:
+  case EPERM:
+  case EROFS:
+  case EISDIR:
+  case EEXIST:
+    return accessDenied;
+  case ENOSPC:
+  case EDQUOT:
+  case EFBIG:
+    return diskFull;
+  case ENAMETOOLONG:
+  case EINVAL:
+  case ELOOP:
+    return badPath;
+  default:
+    return generic;
+  }
+}
+
+CFile::CFile(const std::string& path, unsigned flags) {
+  Open(path, flags);
+}
+
+CFile::~CFile() {
+  Abort();
+}
+
+void CFile::Fail(int error) const {
+  throw CFileException(CFileException::CauseFromErrno(error), m_path, error);
+}
+
+void CFile::Open(const std::string& path, unsigned flags) {
+  Abort();
+  m_path = path;
+  if (path.empty() || path.find('\0') != std::string::npos)
+    throw CFileException(path.empty() ? CFileException::fileNotFound : CFileException::badPath, path);
+  const bool write = (flags & modeWrite) != 0;
+  if (write && (flags & modeReplace)) {
+    std::string pattern = path + ".~XXXXXX";
+    std::vector<char> name(pattern.begin(), pattern.end());
+    name.push_back('\0');
+    int fd = mkostemp(name.data(), O_CLOEXEC);
+    if (fd < 0)
+      Fail(errno);
+    // mkostemp makes the file private; give it the mode a new file gets.
+    mode_t mask = umask(0);
+    umask(mask);
+    fchmod(fd, 0666 & ~mask);
+    m_fd = fd;
+    m_tempPath = name.data();
+    return;
+  }
+  int oflags = O_CLOEXEC;
+  if (write)
+    oflags |= O_WRONLY | ((flags & modeCreate) ? O_CREAT | O_TRUNC : 0);
+  else
+    oflags |= O_RDONLY;
+  int fd = ::open(path.c_str(), oflags, 0666);
+  if (fd < 0)
+    Fail(errno);
+  struct stat st {};
+  if (fstat(fd, &st) == 0 && S_ISDIR(st.st_mode)) {
+    ::close(fd);
+    Fail(EISDIR);
+  }
+  m_fd = fd;
+}
+
+std::uint64_t CFile::GetLength() const {
+  struct stat st {};
+  if (fstat(m_fd, &st) != 0)
+    Fail(errno);
+  return static_cast<std::uint64_t>(st.st_size);
+}
+
+std::size_t CFile::Read(void* buffer, std::size_t count) {
+  auto* out = static_cast<char*>(buffer);
+  std::size_t done = 0;
+  while (done < count) {
+    ssize_t n = ::read(m_fd, out + done, count - done);
+    if (n < 0) {
+      if (errno == EINTR)
+        continue;
+      Fail(errno);
+    }
+    if (n == 0)
+      break;
+    done += static_cast<std::size_t>(n);
+  }
+  return done;
+}
+
+void CFile::Write(const void* buffer, std::size_t count) {
+  const auto* in = static_cast<const char*>(buffer);
+  std::size_t done = 0;
+  while (done < count) {
+    ssize_t n = ::write(m_fd, in + done, count - done);
+    if (n < 0) {
+      if (errno == EINTR)
+        continue;
+      Fail(errno);
+    }
+    done += static_cast<std::size_t>(n);
+  }
+}
+
+void CFile::Close() {
+  if (m_fd < 0)
+    return;
+  int error = 0;
+  if (!m_tempPath.empty() && fsync(m_fd) != 0)
+    error = errno;
+  if (::close(m_fd) != 0 && error == 0)
+    error = errno;
+  m_fd = -1;
+  if (!m_tempPath.empty()) {
+    if (error == 0 && ::rename(m_tempPath.c_str(), m_path.c_str()) != 0)
+      error = errno;
+    if (error != 0)
+      ::unlink(m_tempPath.c_str());
+    m_tempPath.clear();
+  }
+  if (error != 0)
+    Fail(error);
+}
+
+void CFile::Abort() noexcept {
+  if (m_fd >= 0)
+    ::close(m_fd);
+  m_fd = -1;
+  if (!m_tempPath.empty())
+    ::unlink(m_tempPath.c_str());
+  m_tempPath.clear();
+}
+
+std::string CFile::GetFileName() const {
+  auto slash = m_path.find_last_of('/');
+  return slash == std::string::npos ? m_path : m_path.substr(slash + 1);
+}
+
+bool CFile::GetStatus(const std::string& path) {
+  struct stat st {};
+  return !path.empty() && ::stat(path.c_str(), &st) == 0;
+}
+
+std::string ReadWholeFile(const std::string& path) {
+  CFile file(path, CFile::modeRead);
+  std::string text;
+  char chunk[65536];
+  for (;;) {
+    std::size_t n = file.Read(chunk, sizeof chunk);
+    text.append(chunk, n);
+    if (n < sizeof chunk)
+      break;
+  }
+  file.Close();
+  return text;
+}
+
+bool CreateFolder(const std::string& path) {
+  return !path.empty() && ::mkdir(path.c_str(), 0777) == 0;
+}
+
+std::string GetProgramFilePath() {
+  char buffer[PATH_MAX];
+  ssize_t n = ::readlink("/proc/self/exe", buffer, sizeof buffer - 1);
+  if (n <= 0)
+    return {};
+  return std::string(buffer, static_cast<std::size_t>(n));
+}

@@ -1,0 +1,90 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <stdexcept>
+#include <string>
+
+// Raised by CFile when a file cannot be opened, created, read or written.
+// It names the file and the cause; the command dispatch of the user
+// interface reports it in a message box.
+class CFileException : public std::runtime_error {
+public:
+  enum Cause { none, fileNotFound, accessDenied, diskFull, badPath, generic };
+
+  CFileException(Cause cause, std::string fileName, int osError = 0);
+
+  // The sentence shown to the user, naming the file.
+  static std::string Describe(Cause cause, const std::string& fileName);
+
+  // Maps an errno value onto a cause.
+  static Cause CauseFromErrno(int error);
+
+  Cause m_cause;
+  std::string m_fileName;
+  int m_osError;
+};
+
+// A file opened, read or written whole and closed within one operation.
+// Every failure throws CFileException; nothing is reported as success that
+// did not happen.
+class CFile {
+public:
+  enum OpenFlags : unsigned {
+    modeRead = 0x0000,
+    modeWrite = 0x0001,
+    modeCreate = 0x1000,
+    // With modeCreate | modeWrite: the bytes go to a temporary file beside
+    // the target, which Close() renames over it. Until then the old file
+    // stays as it was, and a file that is never closed leaves it untouched.
+    modeReplace = 0x10000,
+  };
+
+  CFile() = default;
+  // Opens or throws.
+  CFile(const std::string& path, unsigned flags);
+  ~CFile();
+
+  CFile(const CFile&) = delete;
+  CFile& operator=(const CFile&) = delete;
+
+  // Opens or throws. Directories are refused as access denied.
+  void Open(const std::string& path, unsigned flags);
+  bool IsOpen() const { return m_fd >= 0; }
+
+  std::uint64_t GetLength() const;
+  // Reads up to count bytes; returns fewer only at the end of the file.
+  std::size_t Read(void* buffer, std::size_t count);
+  // Writes all bytes or throws (a full disk gives diskFull).
+  void Write(const void* buffer, std::size_t count);
+  // Flushes, closes and, for modeReplace, renames into place; throws when
+  // any of that fails (the temporary file is then removed).
+  void Close();
+  // Closes without throwing; a pending replacement is discarded.
+  void Abort() noexcept;
+
+  // Full path as given to Open.
+  const std::string& GetFilePath() const { return m_path; }
+  // The last path component.
+  std::string GetFileName() const;
+
+  // True when the file system reports a status for path (it exists).
+  static bool GetStatus(const std::string& path);
+
+private:
+  [[noreturn]] void Fail(int error) const;
+
+  int m_fd = -1;
+  std::string m_path;
+  std::string m_tempPath; // set while a replacement is pending
+};
+
+// Reads a whole file; throws CFileException.
+std::string ReadWholeFile(const std::string& path);
+
+// Creates one folder (its parent must exist). Returns false and leaves errno
+// set when it cannot; an existing folder is a failure too.
+bool CreateFolder(const std::string& path);
+
+// Full path of the running program file, or empty when it cannot be told.
+std::string GetProgramFilePath();

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+// Button sets and answers of a message box.
+enum : unsigned { MB_OK = 0x0, MB_OKCANCEL = 0x1, MB_YESNOCANCEL = 0x3, MB_YESNO = 0x4 };
+enum : int { IDOK = 1, IDCANCEL = 2, IDYES = 6, IDNO = 7 };
+
+using MessageBoxHandler = std::function<int(const std::string& text, unsigned type)>;
+
+// Shows text in a modal message box captioned "Folivo" and returns the
+// answer. Without a handler installed (no user interface yet) the text goes
+// to standard error and the answer is IDOK.
+int AfxMessageBox(const std::string& text, unsigned type = MB_OK);
+
+// Installs the function that shows message boxes; returns the previous one.
+// The user interface installs a real box, tests install a recorder.
+MessageBoxHandler SetMessageBoxHandler(MessageBoxHandler handler);

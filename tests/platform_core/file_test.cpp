@@ -1,0 +1,126 @@
+#include "platform/core/file.h"
+
+#include "tests/support/temp_dir.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+CFileException::Cause CauseOf(const std::function<void()>& action) {
+  try {
+    action();
+  } catch (const CFileException& e) {
+    return e.m_cause;
+  }
+  return CFileException::none;
+}
+
+TEST(File, WriteThenReadBack) {
+  TempDir dir;
+  std::string path = dir / "a.bin";
+  {
+    CFile out(path, CFile::modeCreate | CFile::modeWrite);
+    out.Write("hello", 5);
+    out.Close();
+  }
+  CFile in(path, CFile::modeRead);
+  EXPECT_EQ(in.GetLength(), 5u);
+  EXPECT_EQ(in.GetFileName(), "a.bin");
+  char buffer[8] = {};
+  EXPECT_EQ(in.Read(buffer, sizeof buffer), 5u);
+  EXPECT_STREQ(buffer, "hello");
+  EXPECT_EQ(ReadWholeFile(path), "hello");
+}
+
+TEST(File, CreateTruncates) {
+  TempDir dir;
+  std::string path = dir.Write("a.txt", "long old content");
+  CFile out(path, CFile::modeCreate | CFile::modeWrite);
+  out.Write("new", 3);
+  out.Close();
+  EXPECT_EQ(ReadBytes(path), "new");
+}
+
+TEST(File, FailuresNameTheFileAndTheCause) {
+  TempDir dir;
+  std::string missing = dir / "missing.fvw";
+  try {
+    CFile file(missing, CFile::modeRead);
+    FAIL();
+  } catch (const CFileException& e) {
+    EXPECT_EQ(e.m_cause, CFileException::fileNotFound);
+    EXPECT_EQ(e.m_fileName, missing);
+    EXPECT_NE(std::string(e.what()).find(missing), std::string::npos);
+  }
+  EXPECT_EQ(CauseOf([&] { CFile f(dir / "no/such/x", CFile::modeCreate | CFile::modeWrite); }),
+            CFileException::fileNotFound);
+  EXPECT_EQ(CauseOf([&] { CFile f(dir.Path(), CFile::modeRead); }), CFileException::accessDenied);
+  EXPECT_EQ(CauseOf([&] { CFile f("", CFile::modeRead); }), CFileException::fileNotFound);
+  if (geteuid() != 0) {
+    std::string locked = dir / "locked";
+    ASSERT_TRUE(CreateFolder(locked));
+    chmod(locked.c_str(), 0500);
+    EXPECT_EQ(CauseOf([&] { CFile f(locked + "/x", CFile::modeCreate | CFile::modeWrite); }),
+              CFileException::accessDenied);
+  }
+}
+
+TEST(File, FullDiskIsReportedNotSwallowed) {
+  if (!CFile::GetStatus("/dev/full"))
+    GTEST_SKIP() << "no /dev/full";
+  EXPECT_EQ(CauseOf([] {
+              CFile f("/dev/full", CFile::modeWrite);
+              f.Write("x", 1);
+            }),
+            CFileException::diskFull);
+}
+
+TEST(FileReplace, OldContentStaysUntilClose) {
+  TempDir dir;
+  std::string path = dir.Write("p.fvw", "old");
+  {
+    CFile out(path, CFile::modeCreate | CFile::modeWrite | CFile::modeReplace);
+    out.Write("new content", 11);
+    EXPECT_EQ(ReadBytes(path), "old");
+    out.Close();
+  }
+  EXPECT_EQ(ReadBytes(path), "new content");
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.Path()), {}), 1);
+}
+
+TEST(FileReplace, AnAbandonedWriteLeavesTheOldFileAndNoLeftovers) {
+  TempDir dir;
+  std::string path = dir.Write("p.fvw", "old");
+  {
+    CFile out(path, CFile::modeCreate | CFile::modeWrite | CFile::modeReplace);
+    out.Write("half", 4);
+  } // destroyed without Close, as when a write throws
+  EXPECT_EQ(ReadBytes(path), "old");
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.Path()), {}), 1);
+}
+
+TEST(FileReplace, MissingFolderThrowsBeforeAnythingIsWritten) {
+  TempDir dir;
+  EXPECT_EQ(CauseOf([&] {
+              CFile f(dir / "gone/p.fvw", CFile::modeCreate | CFile::modeWrite | CFile::modeReplace);
+            }),
+            CFileException::fileNotFound);
+}
+
+TEST(FileSystem, StatusFolderCreationAndProgramPath) {
+  TempDir dir;
+  EXPECT_TRUE(CFile::GetStatus(dir.Path()));
+  EXPECT_FALSE(CFile::GetStatus(dir / "nothing"));
+  EXPECT_FALSE(CFile::GetStatus(""));
+  EXPECT_TRUE(CreateFolder(dir / "new"));
+  EXPECT_FALSE(CreateFolder(dir / "new"));
+  EXPECT_FALSE(CreateFolder(dir / "a/b"));
+  std::string self = GetProgramFilePath();
+  EXPECT_EQ(std::filesystem::path(self).filename(), "platform_core_tests");
+}
+
+} // namespace
