@@ -20,32 +20,36 @@ struct Expected {
 
 // Every bitmap the pages and dialogs load, with the size they are laid out for.
 constexpr Expected kBitmaps[] = {
-    {"IDB_BITMAP1", 97, 94},       {"IDB_BITMAP2", 413, 66},      {"IDB_BITMAP3", 97, 94},
-    {"IDB_BITMAP4", 418, 66},      {"IDB_BITMAP5", 177, 137},     {"IDB_BITMAP6", 177, 137},
-    {"IDB_BITMAP7", 177, 137},     {"IDB_BITMAP8", 532, 66},      {"IDB_BITMAP9", 160, 140},
-    {"IDB_BITMAP10", 490, 66},     {"IDB_BITMAP11", 86, 67},      {"IDB_BITMAP13", 101, 125},
-    {"IDB_BITMAP14", 101, 125},    {"IDB_BITMAP15", 446, 66},     {"IDB_BITMAP16", 325, 281},
-    {"IDB_BITMAP17", 325, 281},    {"IDB_BITMAP18", 361, 66},     {"IDB_BITMAP22", 446, 66},
-    {"IDB_BITMAP23", 101, 125},    {"IDB_BITMAP24", 446, 66},     {"IDB_BITMAP25", 101, 125},
-    {"IDB_BITMAP26", 101, 125},    {"IDB_BITMAP27", 400, 66},     {"IDB_BITMAP28", 101, 125},
-    {"IDB_BITMAP29", 101, 125},    {"IDB_BITMAP33", 217, 66},     {"IDB_BITMAP34", 97, 67},
-    {"IDB_BITMAP35", 103, 135},    {"IDB_BITMAP36", 115, 106},    {"IDB_BITMAP37", 96, 96},
-    {"IDB_BITMAP38", 153, 125},    {"IDB_BITMAP39", 160, 120},    {"IDB_BITMAP40", 86, 100},
-    {"IDB_BITMAP41", 121, 120},    {"IDB_BITMAP42", 87, 86},      {"IDB_BITMAP43", 136, 114},
-    {"IDB_BITMAP44", 140, 135},    {"IDB_BITMAP45", 410, 66},     {"IDB_BITMAP46", 440, 66},
-    {"IDB_BITMAP47", 440, 66},     {"IDB_BITMAP48", 440, 66},     {"IDB_BITMAPR1", 127, 127},
-    {"IDB_BITMAPR1X", 127, 127},   {"IDB_BITMAPR2", 127, 127},    {"IDB_BITMAPR2X", 127, 127},
-    {"IDB_BITMAPR3", 127, 127},    {"IDB_BITMAPR3X", 127, 127},   {"IDB_BITMAPN1", 127, 127},
-    {"IDB_BITMAPN1X", 127, 127},   {"IDB_BITMAPN2", 127, 127},    {"IDB_BITMAPN2X", 127, 127},
-    {"IDB_BITMAPN3", 127, 127},    {"IDB_BITMAPN3X", 127, 127},   {"IDB_BITMAPP1", 127, 127},
-    {"IDB_BITMAPP1X", 127, 127},   {"IDB_BITMAPP2", 127, 127},    {"IDB_BITMAPP2X", 127, 127},
-    {"IDB_BITMAPP3", 127, 127},    {"IDB_BITMAPP3X", 127, 127},   {"Welcome02U", 90, 81},
-    {"Welcome03U", 90, 81},        {"WELCOME02D", 90, 81},        {"WELCOME03D", 90, 81},
+    {"IDB_BITMAP1", 97, 94},          {"IDB_BITMAP2", 413, 66},    {"IDB_BITMAP3", 97, 94},
+    {"IDB_BITMAP4", 418, 66},         {"IDB_BITMAP5", 177, 137},   {"IDB_BITMAP6", 177, 137},
+    {"IDB_BITMAP7", 177, 137},        {"IDB_BITMAP8", 532, 66},    {"IDB_BITMAP9", 160, 140},
+    {"IDB_BITMAP10", 490, 66},        {"IDB_BITMAP11", 86, 67},    {"IDB_BITMAP13", 101, 125},
+    {"IDB_BITMAP14", 101, 125},       {"IDB_BITMAP15", 446, 66},   {"IDB_BITMAP16", 325, 281},
+    {"IDB_BITMAP17", 325, 281},       {"IDB_BITMAP18", 361, 66},   {"IDB_BITMAP22", 446, 66},
+    {"IDB_BITMAP23", 101, 125},       {"IDB_BITMAP24", 446, 66},   {"IDB_BITMAP25", 101, 125},
+    {"IDB_BITMAP26", 101, 125},       {"IDB_BITMAP27", 400, 66},   {"IDB_BITMAP28", 101, 125},
+    {"IDB_BITMAP29", 101, 125},       {"IDB_BITMAP33", 217, 66},   {"IDB_BITMAP34", 97, 67},
+    {"IDB_BITMAP35", 103, 135},       {"IDB_BITMAP36", 115, 106},  {"IDB_BITMAP37", 96, 96},
+    {"IDB_BITMAP38", 153, 125},       {"IDB_BITMAP39", 160, 120},  {"IDB_BITMAP40", 86, 100},
+    {"IDB_BITMAP41", 121, 120},       {"IDB_BITMAP42", 87, 86},    {"IDB_BITMAP43", 136, 114},
+    {"IDB_BITMAP44", 140, 135},       {"IDB_BITMAP45", 410, 66},   {"IDB_BITMAP46", 440, 66},
+    {"IDB_BITMAP47", 440, 66},        {"IDB_BITMAP48", 440, 66},   {"IDB_BITMAPR1", 127, 127},
+    {"IDB_BITMAPR1X", 127, 127},      {"IDB_BITMAPR2", 127, 127},  {"IDB_BITMAPR2X", 127, 127},
+    {"IDB_BITMAPR3", 127, 127},       {"IDB_BITMAPR3X", 127, 127}, {"IDB_BITMAPN1", 127, 127},
+    {"IDB_BITMAPN1X", 127, 127},      {"IDB_BITMAPN2", 127, 127},  {"IDB_BITMAPN2X", 127, 127},
+    {"IDB_BITMAPN3", 127, 127},       {"IDB_BITMAPN3X", 127, 127}, {"IDB_BITMAPP1", 127, 127},
+    {"IDB_BITMAPP1X", 127, 127},      {"IDB_BITMAPP2", 127, 127},  {"IDB_BITMAPP2X", 127, 127},
+    {"IDB_BITMAPP3", 127, 127},       {"IDB_BITMAPP3X", 127, 127}, {"Welcome02U", 90, 81},
+    {"Welcome03U", 90, 81},           {"WELCOME02D", 90, 81},      {"WELCOME03D", 90, 81},
     {"NameYourProject02U", 201, 147},
 };
 
-std::uint32_t U16(std::span<const std::uint8_t> b, std::size_t at) { return b[at] | b[at + 1] << 8; }
-std::uint32_t U32(std::span<const std::uint8_t> b, std::size_t at) { return U16(b, at) | U16(b, at + 2) << 16; }
+std::uint32_t U16(std::span<const std::uint8_t> b, std::size_t at) {
+  return b[at] | b[at + 1] << 8;
+}
+std::uint32_t U32(std::span<const std::uint8_t> b, std::size_t at) {
+  return U16(b, at) | U16(b, at + 2) << 16;
+}
 
 // An 8-bit .bmp file read back: its colour table and pixels, rows top-down.
 struct Bmp8 {
@@ -88,7 +92,9 @@ Bmp8 ParseBmp8(std::span<const std::uint8_t> b) {
   return bmp;
 }
 
-Bmp8 Resource(const char* name) { return ParseBmp8(FindBitmapResource(name)); }
+Bmp8 Resource(const char* name) {
+  return ParseBmp8(FindBitmapResource(name));
+}
 
 Bmp8 PalettePicture() {
   const std::string bytes = ReadBytes(FOLIVO_WEBDATA_SOURCE "/palette.bmp");
@@ -153,7 +159,8 @@ Rect Cell(int k) {
   const int col = k / 7, row = k % 7;
   return {72 + 89 * col, 26 + 31 * row, 162 + 89 * col, 58 + 31 * row};
 }
-const std::vector<std::vector<int>> kGroupCells = {{0, 7}, {1}, {11}, {8, 9}, {4, 5}, {2, 3, 10}, {6, 12, 13}};
+const std::vector<std::vector<int>> kGroupCells = {{0, 7}, {1},        {11},       {8, 9},
+                                                   {4, 5}, {2, 3, 10}, {6, 12, 13}};
 
 void Copy(const Bmp8& from, Bmp8& to, const Rect& r) {
   for (int y = r.top; y < r.bottom; ++y)

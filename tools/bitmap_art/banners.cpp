@@ -35,8 +35,6 @@ QImage DrawBanner(int width, const QString& title) {
   QImage image = Canvas(width, kBannerHeight, kBlue);
   QPainter p;
   BeginPainter(p, image);
-  p.fillRect(QRectF(0, 0, width, 4), QColor(kNavy));
-  p.fillRect(QRectF(0, 4, width, 3), QColor(kBlueMid));
   p.fillRect(QRectF(0, 50, width, 16), QColor(kBlueDark));
   p.fillRect(QRectF(0, 54, width, 5), QColor(kYellow));
   p.fillRect(QRectF(0, 59, width, 1), QColor(kGoldDark));
@@ -48,6 +46,8 @@ QImage DrawBanner(int width, const QString& title) {
   p.drawEllipse(QPointF(width - 22, 40), 15, 15);
   p.setBrush(QColor(kBlueLight));
   p.drawEllipse(QPointF(width - 40, 18), 6, 6);
+  p.fillRect(QRectF(0, 0, width, 4), QColor(kNavy));
+  p.fillRect(QRectF(0, 4, width, 3), QColor(kBlueMid));
   DrawStripePencil(p, width - 58, 56.5);
 
   const QString text = title.toUpper();

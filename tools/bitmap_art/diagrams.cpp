@@ -63,18 +63,19 @@ QRect Span(int first, int last) {
 struct GroupArt {
   QString label;
   QRect labelCells;
+  int checkCell; // where the done look puts its check mark, clear of the label
   QRgb fill, border, text;
 };
 
 const std::array<GroupArt, kGroupCount>& GroupArts() {
   static const std::array<GroupArt, kGroupCount> arts = {{
-      {"Header", Span(0, 7), kSkyLight, kBlue, kNavy},
-      {"Title 1", CellRect(1), kCream, kGoldDark, kOchre},
-      {"Title 2", CellRect(11), kCream, kGoldDark, kOchre},
-      {"Picture 1", Span(8, 9), kMintPale, kGreen, kGreenDark},
-      {"Picture 2", Span(4, 5), kMintPale, kGreen, kGreenDark},
-      {"Text Area 1", Span(2, 3), kLilacPale, kPurple, kPurpleDark},
-      {"Text Area 2", Span(12, 13), kLilacPale, kPurple, kPurpleDark},
+      {"Header", Span(0, 7), 7, kSkyLight, kBlue, kNavy},
+      {"Title 1", CellRect(1), 1, kCream, kGoldDark, kOchre},
+      {"Title 2", CellRect(11), 11, kCream, kGoldDark, kOchre},
+      {"Picture 1", Span(8, 9), 8, kMintPale, kGreen, kGreenDark},
+      {"Picture 2", Span(4, 5), 4, kMintPale, kGreen, kGreenDark},
+      {"Text Area 1", Span(2, 3), 10, kLilacPale, kPurple, kPurpleDark},
+      {"Text Area 2", Span(12, 13), 6, kLilacPale, kPurple, kPurpleDark},
   }};
   return arts;
 }
@@ -99,6 +100,7 @@ QImage DrawDiagramBase() {
   // The mascot beside the page, inviting a click.
   MascotPose pose;
   pose.leftHand = QPointF(268, 150);
+  pose.rightHand = QPointF(314, 214);
   pose.lookX = -1;
   pose.bigSmile = true;
   DrawMascot(p, QPointF(296, 272), 112, pose);
@@ -118,15 +120,15 @@ QImage DrawAreaLayer(const QImage& base, Group g, bool done) {
   QPainter p;
   BeginPainter(p, layer);
   p.fillRect(layer.rect(), QColor(done ? kPaper : a.fill));
-  const QRgb ink = done ? kLightGrey : a.text;
+  const QRgb ink = done ? kMidGrey : a.text;
   const QRect cells = a.labelCells;
   switch (g) {
   case kHeader:
-    DrawTextLines(p, QRectF(84, 47, 155, 4), 1, done ? kPaleGrey : kSky);
+    DrawTextLines(p, QRectF(84, 49, 155, 3), 1, done ? kPaleGrey : kSky);
     break;
   case kPicture1:
   case kPicture2:
-    DrawPhoto(p, QRectF(cells.center().x() - 22, cells.top() + 10, 44, 30), done ? kPaleGrey : kSky);
+    DrawPhoto(p, QRectF(cells.center().x() - 22, cells.top() + 10, 44, 30), done ? kPaleGrey : kSky, done);
     break;
   case kText1:
   case kText2: {
@@ -142,6 +144,8 @@ QImage DrawAreaLayer(const QImage& base, Group g, bool done) {
   QRectF labelBox = QRectF(cells).adjusted(4, 2, -4, -2);
   if (g == kPicture1 || g == kPicture2)
     labelBox.setTop(cells.top() + 40);
+  if (g == kTitle1 || g == kTitle2)
+    labelBox.setRight(labelBox.right() - 16);
   if (g == kText1 || g == kText2) {
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(done ? kPaper : a.fill));
@@ -149,9 +153,12 @@ QImage DrawAreaLayer(const QImage& base, Group g, bool done) {
   }
   DrawFittedText(p, labelBox, a.label, ink, g == kHeader ? 20 : 14);
   if (done) {
-    const QPointF c = QRectF(cells).center();
-    const qreal s = std::min<qreal>(26, cells.height() - 6);
-    DrawCheck(p, QRectF(c.x() + cells.width() / 2.0 - s - 4, c.y() - s / 2, s, s), kGreenMid);
+    const QRect cell = CellRect(a.checkCell);
+    const bool centred = g == kText1 || g == kText2;
+    const qreal size = centred ? 24 : 20;
+    const qreal x = centred ? cell.center().x() - size / 2 : cell.right() - size - 4;
+    const qreal y = centred ? cell.center().y() - size / 2 : cell.top() + 5;
+    DrawCheck(p, QRectF(x, y, size, size), kGreenMid);
   }
   p.end();
   return layer;
@@ -184,7 +191,12 @@ QImage DrawSmallDiagram(Group marked) {
   QImage image = Canvas(w, h, kSkyPale);
   QPainter p;
   BeginPainter(p, image);
-  DrawSheet(p, QRectF(6.5, 4.5, 86, 114));
+  p.setPen(Qt::NoPen);
+  p.setBrush(QColor(kLightGrey));
+  p.drawRect(QRectF(8, 6, 86, 114));
+  p.setPen(InkPen(1, kSlate));
+  p.setBrush(QColor(kWhite));
+  p.drawRect(QRectF(5.5, 3.5, 86, 114));
   p.end();
   // Miniature of the grid region (66..258 x 20..250) inside the sheet.
   const QRectF src(66, 20, 192, 230), dst(9, 7, 81, 109);

@@ -207,6 +207,7 @@ QImage DrawFolderPicture() {
   DrawFittedText(p, tag.adjusted(3, 0, -3, 0), "My Project", kNavy, 16);
   MascotPose pose;
   pose.leftHand = QPointF(142, 74);
+  pose.rightHand = QPointF(194, 118);
   pose.lookX = -1;
   pose.bigSmile = true;
   DrawMascot(p, QPointF(172, 142), 106, pose);

@@ -86,20 +86,20 @@ void DrawTextLines(QPainter& p, const QRectF& r, int lines, QRgb colour) {
   }
 }
 
-void DrawPhoto(QPainter& p, const QRectF& r, QRgb sky) {
+void DrawPhoto(QPainter& p, const QRectF& r, QRgb sky, bool faded) {
   p.save();
   p.setClipRect(r);
   p.fillRect(r, QColor(sky));
   p.setPen(Qt::NoPen);
-  p.setBrush(QColor(kYellow));
+  p.setBrush(QColor(faded ? kPaper : kYellow));
   const qreal s = std::min(r.width(), r.height());
   p.drawEllipse(QPointF(r.right() - s * 0.28, r.top() + s * 0.28), s * 0.14, s * 0.14);
-  p.setBrush(QColor(kGreenMid));
+  p.setBrush(QColor(faded ? kLightGrey : kGreenMid));
   p.drawEllipse(QPointF(r.left() + r.width() * 0.25, r.bottom() + s * 0.25), r.width() * 0.5, s * 0.6);
-  p.setBrush(QColor(kGreen));
+  p.setBrush(QColor(faded ? kMidGrey : kGreen));
   p.drawEllipse(QPointF(r.left() + r.width() * 0.8, r.bottom() + s * 0.3), r.width() * 0.45, s * 0.55);
   p.restore();
-  p.setPen(InkPen(1, kDarkGrey));
+  p.setPen(InkPen(1, faded ? kMidGrey : kDarkGrey));
   p.setBrush(Qt::NoBrush);
   p.drawRect(r);
 }

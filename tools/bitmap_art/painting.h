@@ -29,7 +29,7 @@ void DrawSheet(QPainter& p, const QRectF& r, QRgb paper = colour::kWhite);
 // Grey lines standing for text.
 void DrawTextLines(QPainter& p, const QRectF& r, int lines, QRgb colour = colour::kMidGrey);
 // A small landscape photograph: sky, sun and two hills.
-void DrawPhoto(QPainter& p, const QRectF& r, QRgb sky = colour::kSky);
+void DrawPhoto(QPainter& p, const QRectF& r, QRgb sky = colour::kSky, bool faded = false);
 // A check mark fitted into a square.
 void DrawCheck(QPainter& p, const QRectF& r, QRgb colour = colour::kGreen);
 // A five-pointed star.

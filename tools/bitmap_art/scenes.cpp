@@ -164,8 +164,9 @@ std::vector<Artwork> SceneArtworks() {
     DrawSignBoard(p, QRectF(6, 8, 66, 30), "ADVICE", kGreen, 62);
     MascotPose pose;
     pose.leftHand = QPointF(70, 30);
+    pose.rightHand = QPointF(93, 50);
     pose.lookX = -1;
-    DrawMascot(p, QPointF(84, 64), 48, pose);
+    DrawMascot(p, QPointF(82, 64), 48, pose);
   }));
   // Title advice: holding up a title sign.
   scenes.push_back(Scene("IDB_BITMAP35", 103, 135, [](QPainter& p) {
@@ -188,8 +189,9 @@ std::vector<Artwork> SceneArtworks() {
     DrawMiniPage(p, QRectF(8, 10, 58, 76), kBlue);
     MascotPose pose;
     pose.leftHand = QPointF(60, 44);
+    pose.rightHand = QPointF(108, 80);
     pose.lookX = -1;
-    DrawMascot(p, QPointF(90, 102), 84, pose);
+    DrawMascot(p, QPointF(88, 102), 84, pose);
   }));
   // Picture advice: with photographs.
   scenes.push_back(Scene("IDB_BITMAP37", 96, 96, [](QPainter& p) {
@@ -252,6 +254,7 @@ std::vector<Artwork> SceneArtworks() {
     DrawMiniPage(p, QRectF(52, 12, 62, 82), kGreenMid);
     MascotPose pose;
     pose.rightHand = QPointF(58, 46);
+    pose.leftHand = QPointF(10, 90);
     pose.lookX = 1;
     pose.bigSmile = true;
     DrawMascot(p, QPointF(30, 116), 92, pose);
@@ -261,6 +264,7 @@ std::vector<Artwork> SceneArtworks() {
     DrawMiniPage(p, QRectF(40, 6, 42, 60), kPurple, MiniPage::Text);
     MascotPose pose;
     pose.rightHand = QPointF(42, 34);
+    pose.leftHand = QPointF(7, 66);
     pose.lookX = 1;
     DrawMascot(p, QPointF(22, 83), 68, pose);
   }));
@@ -281,8 +285,8 @@ std::vector<Artwork> SceneArtworks() {
     DrawMascot(p, QPointF(40, 82), 62, pose);
     p.setPen(InkPen(1, kBlueDark));
     p.setBrush(QColor(kWhite));
-    p.drawRoundedRect(QRectF(64.5, 90.5, 68, 20), 6, 6);
-    DrawFittedText(p, QRectF(66, 90, 65, 21), "SAFE SURFING", kBlueDark, 11);
+    p.drawRoundedRect(QRectF(58.5, 88.5, 75, 22), 6, 6);
+    DrawFittedText(p, QRectF(60, 88, 72, 23), "SAFE SURFING", kBlueDark, 13);
   }));
   // Before-you-begin: thinking among question marks, with a title and a picture.
   scenes.push_back(Scene("IDB_BITMAP44", 140, 135, [](QPainter& p) {
