@@ -38,20 +38,20 @@ std::vector<std::pair<int, QImage>> DrawIcons() {
     // A page with a blue heading and the pencil leaning on it.
     p.setPen(InkPen(1.2, kSlate));
     p.setBrush(QColor(kWhite));
-    p.drawRoundedRect(QRectF(3.5, 2.5, 19, 26), 1.5, 1.5);
+    p.drawRoundedRect(QRectF(2.5, 2.5, 18, 25), 1.5, 1.5);
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(kBlue));
-    p.drawRect(QRectF(6, 5, 14, 4));
+    p.drawRect(QRectF(5, 5, 13, 4));
     p.setBrush(QColor(kMidGrey));
     for (int i = 0; i < 4; ++i)
-      p.drawRect(QRectF(6, 12 + 3.5 * i, i == 3 ? 8 : 14, 1.6));
-    p.translate(24, 27);
-    p.rotate(28);
+      p.drawRect(QRectF(5, 12 + 3.5 * i, i == 3 ? 7 : 13, 1.6));
+    p.translate(17, 30);
+    p.rotate(27);
     MascotPose pose;
     pose.bigSmile = true;
-    pose.leftHand = QPointF(-6, -9);
-    pose.rightHand = QPointF(6, -9);
-    DrawMascot(p, QPointF(0, 0), 26, pose);
+    pose.leftHand = QPointF(-4.5, -14);
+    pose.rightHand = QPointF(4.5, -14);
+    DrawMascot(p, QPointF(0, 0), 24, pose);
     p.end();
     icons.emplace_back(size, image);
   }
