@@ -14,11 +14,6 @@ using namespace colour;
 
 enum Type { kReport, kNewsletter, kPersonal };
 
-// Solid lines of text in one colour.
-void Lines(QPainter& p, const QRectF& r, int n, QRgb c) {
-  DrawTextLines(p, r, n, c);
-}
-
 void Bar(QPainter& p, const QRectF& r, QRgb c) {
   p.fillRect(r, QColor(c));
 }
@@ -44,13 +39,14 @@ void DrawExplorer(QPainter& p, const QRectF& r) {
   const QRectF body = r.adjusted(6, head.height() + 8, -6, -6);
   const qreal col = (body.width() - 5) / 2;
   DrawPhoto(p, QRectF(body.left(), body.top(), col, body.height() * 0.32));
-  Lines(p, QRectF(body.left(), body.top() + body.height() * 0.38, col, body.height() * 0.3), 4, kMidGrey);
+  DrawTextLines(p, QRectF(body.left(), body.top() + body.height() * 0.38, col, body.height() * 0.3), 4,
+                kMidGrey);
   Bar(p, QRectF(body.left() + col + 5, body.top(), col * 0.7, 3), kTealDark);
-  Lines(p, QRectF(body.left() + col + 5, body.top() + 7, col, body.height() * 0.6), 7, kMidGrey);
+  DrawTextLines(p, QRectF(body.left() + col + 5, body.top() + 7, col, body.height() * 0.6), 7, kMidGrey);
   p.setPen(InkPen(1.5, kTealDark));
   p.setBrush(QColor(kWhite));
   p.drawRoundedRect(QRectF(body.left(), body.bottom() - 18, body.width(), 18), 4, 4);
-  Lines(p, QRectF(body.left() + 5, body.bottom() - 13, body.width() * 0.6, 8), 2, kTeal);
+  DrawTextLines(p, QRectF(body.left() + 5, body.bottom() - 13, body.width() * 0.6, 8), 2, kTeal);
 }
 
 // Report, style 2: a classic paper, a white sheet with a centred navy
@@ -71,12 +67,13 @@ void DrawClassic(QPainter& p, const QRectF& r) {
           << QPointF(cx - 3, r.top() + 26);
   p.drawPolygon(diamond);
   const QRectF body = sheet.adjusted(7, 34, -7, -6);
-  Lines(p, QRectF(body.left(), body.top(), body.width(), 16), 3, kMidGrey);
+  DrawTextLines(p, QRectF(body.left(), body.top(), body.width(), 16), 3, kMidGrey);
   DrawPhoto(p, QRectF(cx - body.width() * 0.3, body.top() + 20, body.width() * 0.6, body.height() * 0.3),
             kSlatePale);
   Bar(p, QRectF(body.left(), body.top() + 24 + body.height() * 0.3, body.width() * 0.35, 2), kGrey);
-  Lines(p, QRectF(body.left(), body.top() + 30 + body.height() * 0.3, body.width(), body.height() * 0.4), 5,
-        kLightGrey);
+  DrawTextLines(p,
+                QRectF(body.left(), body.top() + 30 + body.height() * 0.3, body.width(), body.height() * 0.4),
+                5, kLightGrey);
 }
 
 // Report, style 3: a blueprint, light lines on a navy grid, a yellow
@@ -100,10 +97,10 @@ void DrawBlueprint(QPainter& p, const QRectF& r) {
   const QRectF body(box.left(), head.bottom() + 6, box.width(), r.bottom() - head.bottom() - 12);
   const qreal left = body.width() * 0.58;
   Bar(p, QRectF(body.left(), body.top(), left * 0.5, 3), kYellowLight);
-  Lines(p, QRectF(body.left(), body.top() + 7, left, body.height() - 7), 10, kSky);
+  DrawTextLines(p, QRectF(body.left(), body.top() + 7, left, body.height() - 7), 10, kSky);
   const QRectF pic(body.left() + left + 5, body.top(), body.width() - left - 5, body.height() * 0.36);
   DrawPhoto(p, pic, kBlueLight);
-  Lines(p, QRectF(pic.left(), pic.bottom() + 5, pic.width(), body.height() * 0.5), 6, kSky);
+  DrawTextLines(p, QRectF(pic.left(), pic.bottom() + 5, pic.width(), body.height() * 0.5), 6, kSky);
 }
 
 // Newsletter, style 1: a bulletin board, a purple rounded masthead with a
@@ -133,9 +130,10 @@ void DrawBulletin(QPainter& p, const QRectF& r) {
     Bar(p, QRectF(b.left() + 4, b.top() + 5, col * 0.6, 3), kTealDark);
     if (c == 0) {
       DrawPhoto(p, QRectF(b.left() + 4, b.top() + 12, col - 8, b.height() * 0.3));
-      Lines(p, QRectF(b.left() + 4, b.top() + 16 + b.height() * 0.3, col - 8, b.height() * 0.5), 5, kMidGrey);
+      DrawTextLines(p, QRectF(b.left() + 4, b.top() + 16 + b.height() * 0.3, col - 8, b.height() * 0.5), 5,
+                    kMidGrey);
     } else {
-      Lines(p, QRectF(b.left() + 4, b.top() + 12, col - 8, b.height() - 18), 9, kMidGrey);
+      DrawTextLines(p, QRectF(b.left() + 4, b.top() + 12, col - 8, b.height() - 18), 9, kMidGrey);
     }
   }
 }
@@ -155,13 +153,15 @@ void DrawGazette(QPainter& p, const QRectF& r) {
   const QRectF body = sheet.adjusted(4, 30, -4, -4);
   const qreal col = (body.width() - 8) / 3;
   Bar(p, QRectF(body.left(), body.top(), 8, 9), kDarkGrey);
-  Lines(p, QRectF(body.left() + 10, body.top(), col - 10, 9), 3, kGrey);
-  Lines(p, QRectF(body.left(), body.top() + 12, col, body.height() - 12), 12, kGrey);
+  DrawTextLines(p, QRectF(body.left() + 10, body.top(), col - 10, 9), 3, kGrey);
+  DrawTextLines(p, QRectF(body.left(), body.top() + 12, col, body.height() - 12), 12, kGrey);
   DrawPhoto(p, QRectF(body.left() + col + 4, body.top(), col * 2 + 4, body.height() * 0.36), kSlatePale);
-  Lines(p, QRectF(body.left() + col + 4, body.top() + body.height() * 0.42, col, body.height() * 0.58), 9,
-        kGrey);
-  Lines(p, QRectF(body.left() + 2 * col + 8, body.top() + body.height() * 0.42, col, body.height() * 0.58), 9,
-        kGrey);
+  DrawTextLines(p,
+                QRectF(body.left() + col + 4, body.top() + body.height() * 0.42, col, body.height() * 0.58),
+                9, kGrey);
+  DrawTextLines(
+      p, QRectF(body.left() + 2 * col + 8, body.top() + body.height() * 0.42, col, body.height() * 0.58), 9,
+      kGrey);
 }
 
 // Newsletter, style 3: a zine, a tilted black masthead with a pink shadow
@@ -190,7 +190,7 @@ void DrawZine(QPainter& p, const QRectF& r) {
   const QRectF body = r.adjusted(6, 42, -6, -6);
   const qreal col = (body.width() - 6) / 2;
   Bar(p, QRectF(body.left(), body.top(), col * 0.7, 6), kRose);
-  Lines(p, QRectF(body.left(), body.top() + 10, col, body.height() * 0.5), 6, kInk);
+  DrawTextLines(p, QRectF(body.left(), body.top() + 10, col, body.height() * 0.5), 6, kInk);
   p.save();
   p.translate(body.left() + col / 2, body.top() + body.height() * 0.8);
   p.rotate(5);
@@ -198,7 +198,7 @@ void DrawZine(QPainter& p, const QRectF& r) {
   Bar(p, QRectF(-6, -body.height() * 0.14 - 3, 12, 5), kCream);
   p.restore();
   Bar(p, QRectF(body.left() + col + 6, body.top() + 8, col * 0.7, 6), kRose);
-  Lines(p, QRectF(body.left() + col + 6, body.top() + 18, col, body.height() - 18), 9, kInk);
+  DrawTextLines(p, QRectF(body.left() + col + 6, body.top() + 18, col, body.height() - 18), 9, kInk);
 }
 
 // Personal, style 1: sunny, a warm sky with the sun over a rounded card.
@@ -225,9 +225,10 @@ void DrawSunny(QPainter& p, const QRectF& r) {
   p.setPen(InkPen(2, kOrangeLight));
   p.setBrush(QColor(kSky));
   p.drawEllipse(QRectF(card.left() + 5, card.top() + 5, s, s));
-  Lines(p, QRectF(card.left() + s + 10, card.top() + 8, card.width() - s - 15, s - 6), 4, kOrangeLight);
-  Lines(p, QRectF(card.left() + 5, card.top() + s + 11, card.width() - 10, card.height() - s - 16), 5,
-        kMidGrey);
+  DrawTextLines(p, QRectF(card.left() + s + 10, card.top() + 8, card.width() - s - 15, s - 6), 4,
+                kOrangeLight);
+  DrawTextLines(p, QRectF(card.left() + 5, card.top() + s + 11, card.width() - 10, card.height() - s - 16), 5,
+                kMidGrey);
 }
 
 // Personal, style 2: a scrapbook, cream paper with a leaf, a framed photo
@@ -251,7 +252,7 @@ void DrawPaper(QPainter& p, const QRectF& r) {
   Bar(p, QRectF(-22, -17, 44, 34), kWhite);
   DrawPhoto(p, QRectF(-18, -13, 36, 24), kSky);
   p.restore();
-  Lines(p, QRectF(r.left() + r.width() * 0.62, r.top() + 30, r.width() * 0.32, 28), 4, kBrown);
+  DrawTextLines(p, QRectF(r.left() + r.width() * 0.62, r.top() + 30, r.width() * 0.32, 28), 4, kBrown);
   p.setPen(InkPen(1.5, kRose));
   p.setBrush(Qt::NoBrush);
   QPainterPath wave;
@@ -260,7 +261,7 @@ void DrawPaper(QPainter& p, const QRectF& r) {
     wave.quadTo(QPointF(r.left() + 8 + i * 12 + 6, r.top() + (i % 2 ? 74 : 66)),
                 QPointF(r.left() + 8 + (i + 1) * 12, r.top() + 70));
   p.drawPath(wave);
-  Lines(p, QRectF(r.left() + 8, r.top() + 78, r.width() - 16, r.height() - 84), 5, kBrown);
+  DrawTextLines(p, QRectF(r.left() + 8, r.top() + 78, r.width() - 16, r.height() - 84), 5, kBrown);
 }
 
 // Personal, style 3: space, a night sky of stars with a ringed planet and
@@ -295,8 +296,8 @@ void DrawSpace(QPainter& p, const QRectF& r) {
   p.setBrush(QColor(kOrange));
   p.drawEllipse(QPointF(0, 11), 2.5, 3.5);
   p.restore();
-  Lines(p, QRectF(r.left() + 6, pic.bottom() + 8, r.width() - 12, r.bottom() - pic.bottom() - 14), 7,
-        kSlateLight);
+  DrawTextLines(p, QRectF(r.left() + 6, pic.bottom() + 8, r.width() - 12, r.bottom() - pic.bottom() - 14), 7,
+                kSlateLight);
 }
 
 using StyleDrawer = void (*)(QPainter&, const QRectF&);
@@ -389,35 +390,7 @@ QImage DrawFolderPicture() {
   QPainter p;
   BeginPainter(p, image);
   DrawSceneBackground(p, QRectF(0, 0, 201, 147));
-  const QRectF r(10, 20, 130, 104);
-  const qreal tab = r.height() * 0.16;
-  p.setPen(InkPen(1.5, kOchre));
-  p.setBrush(QColor(kGold));
-  QPainterPath back;
-  back.moveTo(r.left(), r.bottom());
-  back.lineTo(r.left(), r.top() + 5);
-  back.quadTo(r.left(), r.top(), r.left() + 5, r.top());
-  back.lineTo(r.left() + 44, r.top());
-  back.lineTo(r.left() + 54, r.top() + tab);
-  back.lineTo(r.right(), r.top() + tab);
-  back.lineTo(r.right(), r.bottom());
-  back.closeSubpath();
-  p.drawPath(back);
-  p.setPen(InkPen(1, kGrey));
-  p.setBrush(QColor(kWhite));
-  p.drawRect(QRectF(r.left() + 12, r.top() + 10, 100, 40));
-  DrawTextLines(p, QRectF(r.left() + 20, r.top() + 16, 80, 14), 3);
-  p.setPen(InkPen(1.5, kOchre));
-  p.setBrush(QColor(kYellow));
-  QPolygonF front;
-  front << QPointF(r.left() - 4, r.top() + 34) << QPointF(r.right() + 4, r.top() + 34) << r.bottomRight()
-        << r.bottomLeft();
-  p.drawPolygon(front);
-  const QRectF tag(r.left() + 22, r.top() + 52, 86, 28);
-  p.setPen(InkPen(1, kOchre));
-  p.setBrush(QColor(kWhite));
-  p.drawRoundedRect(tag, 4, 4);
-  DrawFittedText(p, tag.adjusted(3, 0, -3, 0), "My Project", kNavy, 16);
+  DrawFolder(p, QRectF(10, 20, 130, 104), "My Project");
   MascotPose pose;
   pose.leftHand = QPointF(142, 74);
   pose.rightHand = QPointF(194, 118);

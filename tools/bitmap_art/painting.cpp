@@ -169,10 +169,6 @@ void DrawButtonFace(QPainter& p, const QRectF& r, bool down) {
   p.drawRect(r.adjusted(0, 0, -1, -1));
 }
 
-} // namespace art
-
-namespace art {
-
 void DrawMiniPage(QPainter& p, const QRectF& r, QRgb accent, MiniPage kind) {
   DrawSheet(p, r);
   const qreal m = std::max<qreal>(3, r.width() * 0.1);
@@ -227,6 +223,43 @@ void DrawMiniPage(QPainter& p, const QRectF& r, QRgb accent, MiniPage kind) {
     DrawTextLines(p, body.adjusted(0, body.height() * 0.52, 0, 0), 3);
     break;
   }
+  }
+}
+
+void DrawFolder(QPainter& p, const QRectF& r, const QString& label) {
+  const qreal tab = r.height() * 0.16;
+  p.setPen(InkPen(std::max<qreal>(1, r.width() * 0.012), kOchre));
+  p.setBrush(QColor(kGold));
+  QPainterPath back;
+  back.moveTo(r.left(), r.top() + tab);
+  back.lineTo(r.left(), r.top() + 4);
+  back.quadTo(r.left(), r.top(), r.left() + 4, r.top());
+  back.lineTo(r.left() + r.width() * 0.34, r.top());
+  back.lineTo(r.left() + r.width() * 0.42, r.top() + tab);
+  back.lineTo(r.right(), r.top() + tab);
+  back.lineTo(r.right(), r.bottom());
+  back.lineTo(r.left(), r.bottom());
+  back.closeSubpath();
+  p.drawPath(back);
+  // A sheet peeking out of the folder.
+  p.setPen(InkPen(1, kGrey));
+  p.setBrush(QColor(kWhite));
+  p.drawRect(QRectF(r.left() + r.width() * 0.1, r.top() + tab * 0.6, r.width() * 0.75, r.height() * 0.4));
+  if (r.width() > 60)
+    DrawTextLines(p, QRectF(r.left() + r.width() * 0.18, r.top() + tab * 1.1, r.width() * 0.6, tab * 1.2), 3);
+  p.setPen(InkPen(std::max<qreal>(1, r.width() * 0.012), kOchre));
+  p.setBrush(QColor(kYellow));
+  QPolygonF front;
+  front << QPointF(r.left(), r.top() + tab * 2.2) << QPointF(r.right(), r.top() + tab * 2.2)
+        << r.bottomRight() << r.bottomLeft();
+  p.drawPolygon(front);
+  if (!label.isEmpty()) {
+    const QRectF tag(r.left() + r.width() * 0.18, r.top() + r.height() * 0.5, r.width() * 0.64,
+                     r.height() * 0.26);
+    p.setPen(InkPen(1, kOchre));
+    p.setBrush(QColor(kWhite));
+    p.drawRoundedRect(tag, 3, 3);
+    DrawFittedText(p, tag.adjusted(2, 0, -2, 0), label, kNavy, tag.height() * 0.62);
   }
 }
 

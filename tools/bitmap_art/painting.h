@@ -41,10 +41,8 @@ void DrawFittedText(QPainter& p, const QRectF& r, const QString& text, QRgb colo
                     bool bold = true);
 // A 3-D button face: raised when up, sunken when down.
 void DrawButtonFace(QPainter& p, const QRectF& r, bool down);
-
-} // namespace art
-
-namespace art {
+// A yellow folder with a sheet peeking out and, unless empty, a name tag.
+void DrawFolder(QPainter& p, const QRectF& r, const QString& label);
 
 enum class MiniPage { Generic, Text, Report, Newsletter, Personal };
 

@@ -42,41 +42,6 @@ void DrawGlobe(QPainter& p, QPointF c, qreal r) {
   p.drawLine(QPointF(c.x() - r * 0.96, c.y()), QPointF(c.x() + r * 0.96, c.y()));
 }
 
-void DrawFolder(QPainter& p, const QRectF& r, const QString& label) {
-  const qreal tab = r.height() * 0.16;
-  p.setPen(InkPen(std::max<qreal>(1, r.width() * 0.012), kOchre));
-  p.setBrush(QColor(kGold));
-  QPainterPath back;
-  back.moveTo(r.left(), r.top() + tab);
-  back.lineTo(r.left(), r.top() + 4);
-  back.quadTo(r.left(), r.top(), r.left() + 4, r.top());
-  back.lineTo(r.left() + r.width() * 0.34, r.top());
-  back.lineTo(r.left() + r.width() * 0.42, r.top() + tab);
-  back.lineTo(r.right(), r.top() + tab);
-  back.lineTo(r.right(), r.bottom());
-  back.lineTo(r.left(), r.bottom());
-  back.closeSubpath();
-  p.drawPath(back);
-  // A sheet peeking out of the folder.
-  p.setPen(InkPen(1, kGrey));
-  p.setBrush(QColor(kWhite));
-  p.drawRect(QRectF(r.left() + r.width() * 0.1, r.top() + tab * 0.6, r.width() * 0.75, r.height() * 0.4));
-  p.setPen(InkPen(std::max<qreal>(1, r.width() * 0.012), kOchre));
-  p.setBrush(QColor(kYellow));
-  QPolygonF front;
-  front << QPointF(r.left(), r.top() + tab * 2.2) << QPointF(r.right(), r.top() + tab * 2.2)
-        << r.bottomRight() << r.bottomLeft();
-  p.drawPolygon(front);
-  if (!label.isEmpty()) {
-    const QRectF tag(r.left() + r.width() * 0.18, r.top() + r.height() * 0.5, r.width() * 0.64,
-                     r.height() * 0.26);
-    p.setPen(InkPen(1, kOchre));
-    p.setBrush(QColor(kWhite));
-    p.drawRoundedRect(tag, 3, 3);
-    DrawFittedText(p, tag.adjusted(2, 0, -2, 0), label, kNavy, tag.height() * 0.62);
-  }
-}
-
 void DrawSignBoard(QPainter& p, const QRectF& board, const QString& text, QRgb fill, qreal postBottom) {
   p.setPen(InkPen(1.2, kBrownDark));
   p.setBrush(QColor(kBrown));
