@@ -1,0 +1,27 @@
+# cmake -DGENERATOR=<exe> -DSOURCE=<repo root> -DWORK=<dir> "-DARGS=<font args>" -P check_up_to_date.cmake
+# Draws the art afresh into WORK and fails unless every file matches the
+# committed one byte for byte.
+file(REMOVE_RECURSE "${WORK}")
+execute_process(COMMAND "${GENERATOR}" --resources "${WORK}/resources" --webdata "${WORK}/webdata" ${ARGS}
+                RESULT_VARIABLE rc)
+if(NOT rc EQUAL 0)
+  message(FATAL_ERROR "the generator failed: ${rc}")
+endif()
+file(GLOB_RECURSE drawn RELATIVE "${WORK}" "${WORK}/*")
+file(GLOB committed RELATIVE "${SOURCE}" "${SOURCE}/resources/bitmaps/*.bmp" "${SOURCE}/resources/icons/*.png")
+list(APPEND committed webdata/palette.bmp)
+list(SORT drawn)
+list(SORT committed)
+if(NOT drawn STREQUAL committed)
+  message(FATAL_ERROR "drawn files differ from the committed ones:\n${drawn}\n${committed}")
+endif()
+set(stale "")
+foreach(f IN LISTS drawn)
+  execute_process(COMMAND ${CMAKE_COMMAND} -E compare_files "${WORK}/${f}" "${SOURCE}/${f}" RESULT_VARIABLE diff)
+  if(NOT diff EQUAL 0)
+    list(APPEND stale ${f})
+  endif()
+endforeach()
+if(stale)
+  message(FATAL_ERROR "out of date (run the bitmap_art target and commit): ${stale}")
+endif()
