@@ -1,0 +1,41 @@
+#include "viewer/viewer_request.h"
+
+#include "platform/core/temp_folder.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+constexpr const char* kRequestFileName = "FolivoTemp.htm";
+constexpr std::size_t kMaxFileSize = 1 + 255;
+} // namespace
+
+std::optional<std::string> ReadViewerRequest(const std::string& filePath) {
+  int fd = ::open(filePath.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK);
+  if (fd < 0)
+    return std::nullopt;
+  struct stat st {};
+  unsigned char bytes[kMaxFileSize];
+  std::size_t size = 0;
+  if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode)) {
+    while (size < sizeof bytes) {
+      ssize_t n = ::read(fd, bytes + size, sizeof bytes - size);
+      if (n <= 0)
+        break;
+      size += static_cast<std::size_t>(n);
+    }
+  }
+  ::close(fd);
+  if (size == 0 || size < 1u + bytes[0])
+    return std::nullopt;
+  return std::string(reinterpret_cast<const char*>(bytes) + 1, bytes[0]);
+}
+
+std::optional<std::string> ReadViewerRequest() {
+  char folder[256];
+  std::uint32_t length = GetTempPath(sizeof folder, folder);
+  if (length == 0 || length >= sizeof folder)
+    return std::nullopt;
+  return ReadViewerRequest(std::string(folder, length) + kRequestFileName);
+}

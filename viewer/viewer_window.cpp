@@ -1,0 +1,104 @@
+#include "viewer/viewer_window.h"
+
+#include "viewer/viewer_request.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QFileInfo>
+#include <QSocketNotifier>
+#include <QWebEngineLoadingInfo>
+#include <QWebEnginePage>
+#include <QWebEngineProfile>
+
+namespace {
+constexpr UINT kProbeMessage = WM_USER + 1400;
+constexpr UINT kOpenMessage = WM_USER + 1404;
+constexpr LRESULT kProbeAnswer = 2425;
+constexpr LRESULT kOpenAnswer = 2429;
+} // namespace
+
+ViewerWindow::ViewerWindow(QWidget* parent) : QWebEngineView(parent) {
+  // Off the record: nothing of the pupil's pages is kept on disk, and every
+  // preview shows the files as they are now.
+  auto* profile = new QWebEngineProfile(this);
+  setPage(new QWebEnginePage(profile, this));
+  connect(page(), &QWebEnginePage::loadingChanged, this, &ViewerWindow::OnLoadingChanged);
+  connect(this, &QWebEngineView::titleChanged, this, &ViewerWindow::OnTitleChanged);
+  setWindowTitle(QStringLiteral("Folivo Viewer"));
+  resize(900, 700);
+}
+
+ViewerWindow::~ViewerWindow() {
+  m_pendingAnswer.Answer(0);
+  m_window.Destroy();
+  // The page belongs to the profile's lifetime: drop it first.
+  setPage(nullptr);
+}
+
+bool ViewerWindow::Register() {
+  if (!m_window.Create(
+          [this](UINT message, WPARAM wParam, LPARAM lParam) { return OnMessage(message, wParam, lParam); }))
+    return false;
+  m_notifier = new QSocketNotifier(m_window.GetFd(), QSocketNotifier::Read, this);
+  connect(m_notifier, &QSocketNotifier::activated, this, [this] {
+    if (!m_window.DispatchPending()) {
+      m_notifier->setEnabled(false);
+      QApplication::quit();
+    }
+  });
+  return true;
+}
+
+LRESULT ViewerWindow::OnMessage(UINT message, WPARAM, LPARAM) {
+  switch (message) {
+  case kProbeMessage:
+    return kProbeAnswer;
+  case kOpenMessage: {
+    // The request is read before answering: the next preview replaces it.
+    std::optional<std::string> path = ReadViewerRequest();
+    if (path)
+      OpenDocument(*path, m_window.DeferAnswer());
+    return 0;
+  }
+  default:
+    return 0;
+  }
+}
+
+void ViewerWindow::OpenDocument(const std::string& path, CPendingAnswer answer) {
+  m_pendingAnswer.Answer(0); // an earlier request is overtaken
+  QString file = QFile::decodeName(QByteArray(path.data(), static_cast<qsizetype>(path.size())));
+  QFileInfo info(file);
+  if (!info.isFile() || !info.isReadable()) {
+    answer.Answer(0);
+    return;
+  }
+  m_pendingUrl = QUrl::fromLocalFile(info.absoluteFilePath());
+  m_pendingAnswer = std::move(answer);
+  load(m_pendingUrl);
+}
+
+void ViewerWindow::OnLoadingChanged(const QWebEngineLoadingInfo& info) {
+  if (!m_pendingAnswer.IsPending() || info.url() != m_pendingUrl)
+    return;
+  switch (info.status()) {
+  case QWebEngineLoadingInfo::LoadSucceededStatus:
+    m_pendingAnswer.Answer(kOpenAnswer);
+    break;
+  case QWebEngineLoadingInfo::LoadFailedStatus:
+  case QWebEngineLoadingInfo::LoadStoppedStatus:
+    m_pendingAnswer.Answer(0);
+    break;
+  case QWebEngineLoadingInfo::LoadStartedStatus:
+    break;
+  }
+}
+
+void ViewerWindow::OnTitleChanged(const QString& title) {
+  setWindowTitle(title.isEmpty() ? url().fileName() : title);
+}
+
+QWebEngineView* ViewerWindow::createWindow(QWebEnginePage::WebWindowType) {
+  // Links that ask for a new window open in this one.
+  return this;
+}
