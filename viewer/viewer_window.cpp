@@ -31,8 +31,8 @@ ViewerWindow::ViewerWindow(QWidget* parent) : QWebEngineView(parent) {
 ViewerWindow::~ViewerWindow() {
   m_pendingAnswer.Answer(0);
   m_window.Destroy();
-  // The page belongs to the profile's lifetime: drop it first.
-  setPage(nullptr);
+  // A page must go before its profile.
+  delete page();
 }
 
 bool ViewerWindow::Register() {
