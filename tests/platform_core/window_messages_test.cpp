@@ -233,15 +233,15 @@ TEST_F(WindowMessages, MessageFromAnotherUserIsIgnored) {
     int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
     if (::connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0)
       ::_exit(3);
-    if (::send(fd, &request, sizeof request, MSG_NOSIGNAL) != static_cast<ssize_t>(sizeof request))
-      ::_exit(4);
+    // The window may drop the connection before the request is even sent.
+    ::send(fd, &request, sizeof request, MSG_NOSIGNAL);
     std::int64_t answer = 0;
-    ::_exit(::recv(fd, &answer, sizeof answer, MSG_WAITALL) == sizeof answer ? 5 : 0);
+    ::_exit(::recv(fd, &answer, sizeof answer, MSG_WAITALL) == sizeof answer ? 4 : 0);
   }
   int status = 0;
   ASSERT_EQ(::waitpid(child, &status, 0), child);
   EXPECT_TRUE(WIFEXITED(status));
-  EXPECT_EQ(WEXITSTATUS(status), 0) << "1-4: could not send; 5: it was answered";
+  EXPECT_EQ(WEXITSTATUS(status), 0) << "2, 3: could not reach the window; 4: it answered";
   EXPECT_EQ(received, 0);
   EXPECT_EQ(SendMessage(window.Hwnd(), kPing, 0, 0), 1);
 }
