@@ -7,6 +7,7 @@
 #include <QFileInfo>
 #include <QSocketNotifier>
 #include <QWebEngineLoadingInfo>
+#include <QWebEngineNewWindowRequest>
 #include <QWebEnginePage>
 #include <QWebEngineProfile>
 
@@ -23,6 +24,9 @@ ViewerWindow::ViewerWindow(QWidget* parent) : QWebEngineView(parent) {
   auto* profile = new QWebEngineProfile(this);
   setPage(new QWebEnginePage(profile, this));
   connect(page(), &QWebEnginePage::loadingChanged, this, &ViewerWindow::OnLoadingChanged);
+  // Links that ask for a new window open in this one.
+  connect(page(), &QWebEnginePage::newWindowRequested, this,
+          [this](QWebEngineNewWindowRequest& request) { load(request.requestedUrl()); });
   connect(this, &QWebEngineView::titleChanged, this, &ViewerWindow::OnTitleChanged);
   setWindowTitle(QStringLiteral("Folivo Viewer"));
   resize(900, 700);
@@ -96,9 +100,4 @@ void ViewerWindow::OnLoadingChanged(const QWebEngineLoadingInfo& info) {
 
 void ViewerWindow::OnTitleChanged(const QString& title) {
   setWindowTitle(title.isEmpty() ? url().fileName() : title);
-}
-
-QWebEngineView* ViewerWindow::createWindow(QWebEnginePage::WebWindowType) {
-  // Links that ask for a new window open in this one.
-  return this;
 }

@@ -24,9 +24,6 @@ public:
   // answer goes out once the page has loaded: 2429, or 0 when it could not.
   void OpenDocument(const std::string& path, CPendingAnswer answer);
 
-protected:
-  QWebEngineView* createWindow(QWebEnginePage::WebWindowType type) override;
-
 private:
   LRESULT OnMessage(UINT message, WPARAM wParam, LPARAM lParam);
   void OnLoadingChanged(const QWebEngineLoadingInfo& info);
