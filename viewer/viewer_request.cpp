@@ -27,9 +27,16 @@ std::optional<std::string> ReadViewerRequest(const std::string& filePath) {
     }
   }
   ::close(fd);
-  if (size == 0 || size < 1u + bytes[0])
+  return ParseViewerRequest(std::string_view(reinterpret_cast<const char*>(bytes), size));
+}
+
+std::optional<std::string> ParseViewerRequest(std::string_view bytes) {
+  if (bytes.empty())
     return std::nullopt;
-  return std::string(reinterpret_cast<const char*>(bytes) + 1, bytes[0]);
+  const std::size_t length = static_cast<unsigned char>(bytes[0]);
+  if (bytes.size() < 1 + length)
+    return std::nullopt;
+  return std::string(bytes.substr(1, length));
 }
 
 std::optional<std::string> ReadViewerRequest() {
