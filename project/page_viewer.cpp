@@ -15,14 +15,14 @@ HWND g_viewerWnd = 0;
 
 namespace {
 
+constexpr std::uint32_t kTempPathSize = 256;
+constexpr std::size_t kMaxDocumentPath = 255;
+
 // One search over all windows; g_viewerWnd stays 0 when none answers.
 void FindViewer() {
   g_viewerWnd = 0;
   EnumWindows(ViewerProbe, 0);
 }
-
-constexpr std::uint32_t kTempPathSize = 256;
-constexpr std::size_t kMaxDocumentPath = 255;
 
 // The searches follow one another closely but spread over the span, as a
 // starting program needs far longer than a few quick searches take.

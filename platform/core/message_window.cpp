@@ -3,7 +3,6 @@
 #include "platform/core/window_endpoint.h"
 
 #include <atomic>
-#include <cstring>
 #include <string>
 #include <sys/socket.h>
 #include <sys/stat.h>
@@ -18,15 +17,6 @@ namespace {
 constexpr int kRequestWaitMs = 100;
 
 std::atomic<std::uint32_t> g_nextSerial{1};
-
-bool FillAddress(const std::string& path, sockaddr_un& address) {
-  address = {};
-  address.sun_family = AF_UNIX;
-  if (path.size() >= sizeof address.sun_path)
-    return false;
-  std::memcpy(address.sun_path, path.c_str(), path.size() + 1);
-  return true;
-}
 
 bool ReadRequest(int fd, Request& request) {
   if (!WaitReadable(fd, kRequestWaitMs))

@@ -6,6 +6,7 @@
 #include <cerrno>
 #include <charconv>
 #include <chrono>
+#include <cstring>
 #include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -38,6 +39,15 @@ HWND HandleOf(const std::string& name) {
     return 0;
   HWND hwnd = MakeHandle(static_cast<int>(pid), serial);
   return NameOf(hwnd) == name ? hwnd : 0; // refuses leading zeros and signs
+}
+
+bool FillAddress(const std::string& path, sockaddr_un& address) {
+  address = {};
+  address.sun_family = AF_UNIX;
+  if (path.size() >= sizeof address.sun_path)
+    return false;
+  std::memcpy(address.sun_path, path.c_str(), path.size() + 1);
+  return true;
 }
 
 bool PeerIsSameUser(int fd) {

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <string>
+#include <sys/un.h>
 
 // What the senders and the windows of window_messages.h share: where the
 // endpoints live, how a handle names one, and the bytes on the wire.
@@ -31,6 +32,9 @@ std::string NameOf(HWND hwnd);
 // The handle named by an endpoint file name, or 0 when the name is not one.
 HWND HandleOf(const std::string& name);
 HWND MakeHandle(int pid, std::uint32_t serial);
+
+// The socket address of path; false when the path is too long for one.
+bool FillAddress(const std::string& path, sockaddr_un& address);
 
 // True when the process at the other end of the connected socket runs as
 // this process's effective user.
