@@ -1,13 +1,13 @@
 #include "viewer/viewer_request.h"
 
 #include "platform/core/temp_folder.h"
+#include "project/page_viewer.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
-constexpr const char* kRequestFileName = "FolivoTemp.htm";
 constexpr std::size_t kMaxFileSize = 1 + 255;
 } // namespace
 
@@ -44,5 +44,5 @@ std::optional<std::string> ReadViewerRequest() {
   std::uint32_t length = GetTempPath(sizeof folder, folder);
   if (length == 0 || length >= sizeof folder)
     return std::nullopt;
-  return ReadViewerRequest(std::string(folder, length) + kRequestFileName);
+  return ReadViewerRequest(std::string(folder, length) + kViewerFileName);
 }

@@ -1,5 +1,6 @@
 #include "viewer/viewer_window.h"
 
+#include "project/page_viewer.h"
 #include "viewer/viewer_request.h"
 
 #include <QApplication>
@@ -10,13 +11,6 @@
 #include <QWebEngineNewWindowRequest>
 #include <QWebEnginePage>
 #include <QWebEngineProfile>
-
-namespace {
-constexpr UINT kProbeMessage = WM_USER + 1400;
-constexpr UINT kOpenMessage = WM_USER + 1404;
-constexpr LRESULT kProbeAnswer = 2425;
-constexpr LRESULT kOpenAnswer = 2429;
-} // namespace
 
 ViewerWindow::ViewerWindow(QWidget* parent) : QWebEngineView(parent) {
   // Off the record: nothing of the pupil's pages is kept on disk, and every
@@ -55,9 +49,9 @@ bool ViewerWindow::Register() {
 
 LRESULT ViewerWindow::OnMessage(UINT message, WPARAM, LPARAM) {
   switch (message) {
-  case kProbeMessage:
-    return kProbeAnswer;
-  case kOpenMessage: {
+  case WM_VIEWER_PROBE:
+    return VIEWER_PROBE_ANSWER;
+  case WM_VIEWER_OPEN: {
     // The request is read before answering: the next preview replaces it.
     std::optional<std::string> path = ReadViewerRequest();
     if (path)
@@ -87,7 +81,7 @@ void ViewerWindow::OnLoadingChanged(const QWebEngineLoadingInfo& info) {
     return;
   switch (info.status()) {
   case QWebEngineLoadingInfo::LoadSucceededStatus:
-    m_pendingAnswer.Answer(kOpenAnswer);
+    m_pendingAnswer.Answer(VIEWER_OPEN_ANSWER);
     break;
   case QWebEngineLoadingInfo::LoadFailedStatus:
   case QWebEngineLoadingInfo::LoadStoppedStatus:

@@ -6,6 +6,7 @@
 //   slow        shows its window only after a second, answers open late
 // Each event goes as one line "<pid> <event>" to FOLIVO_STANDIN_LOG.
 #include "platform/core/message_window.h"
+#include "project/page_viewer.h"
 #include "viewer/viewer_request.h"
 
 #include <chrono>
@@ -18,9 +19,6 @@
 #include <unistd.h>
 
 namespace {
-
-constexpr UINT kProbe = WM_USER + 1400;
-constexpr UINT kOpen = WM_USER + 1404;
 
 void Log(const std::string& event) {
   const char* path = std::getenv("FOLIVO_STANDIN_LOG");
@@ -45,16 +43,16 @@ int main() {
 
   CMessageWindow window;
   bool ok = window.Create([&](UINT message, WPARAM, LPARAM) -> LRESULT {
-    if (message == kProbe) {
+    if (message == WM_VIEWER_PROBE) {
       Log("probe");
-      return 2425;
+      return VIEWER_PROBE_ANSWER;
     }
-    if (message == kOpen) {
+    if (message == WM_VIEWER_OPEN) {
       auto document = ReadViewerRequest();
       Log("open " + document.value_or("?"));
       if (mode == "slow")
         std::this_thread::sleep_for(std::chrono::seconds(1));
-      return mode == "open-fails" || !document ? 0 : 2429;
+      return mode == "open-fails" || !document ? 0 : VIEWER_OPEN_ANSWER;
     }
     if (message == WM_QUIT)
       Log("quit");
