@@ -261,8 +261,9 @@ TEST(WindowEndpointNames, OnlyCanonicalNamesAreWindows) {
   for (const NameCase& c : cases) {
     HWND hwnd = window_endpoint::HandleOf(c.name);
     EXPECT_EQ(hwnd != 0, c.valid) << c.name;
-    if (hwnd != 0)
+    if (hwnd != 0) {
       EXPECT_EQ(window_endpoint::NameOf(hwnd), c.name);
+    }
   }
 }
 
