@@ -65,15 +65,6 @@ INSTANTIATE_TEST_SUITE_P(
                     DocumentCase{-3, "/projects/MyProject1", "/projects/MyProject1/page3.htm"},
                     DocumentCase{4, "/projects/MyProject1", ""}));
 
-TEST_F(PageViewer, TwentyByteFolderGivesThirtyOneByteFile) {
-  Mode("ok");
-  m_project.m_folder = "/projects/MyProject1";
-  m_project.ViewPage(-3);
-  std::string bytes = TempFile();
-  ASSERT_EQ(bytes.size(), 31u);
-  EXPECT_EQ(bytes[0], 30);
-}
-
 TEST_F(PageViewer, NextPreviewQuitsTheEarlierViewerFirst) {
   Mode("ok");
   m_project.m_folder = "/projects/P";
@@ -157,6 +148,16 @@ TEST_F(PageViewer, LinkPlantedAtTheTempFileIsReplacedNotFollowed) {
   EXPECT_EQ(TempFile(), RequestFor("/projects/P/index.htm"));
 }
 
+TEST_F(PageViewer, TempFileThatCannotBeWrittenThrowsAndNothingIsOpened) {
+  Mode("ok");
+  std::filesystem::create_directories(m_env.TempFilePath()); // no file can take its place
+  m_project.m_folder = "/projects/P";
+  EXPECT_THROW(m_project.ViewPage(-1), CFileException);
+  EXPECT_TRUE(m_env.m_messages.empty());
+  EXPECT_EQ(m_env.PidsThatLogged("window").size(), 1u) << m_env.Log();
+  EXPECT_EQ(m_env.Log().find(" open"), std::string::npos);
+}
+
 // A window of this process that records what it gets and is not the viewer.
 class OtherWindow {
 public:
@@ -175,18 +176,20 @@ public:
       }
     });
   }
-  ~OtherWindow() {
-    m_stop = true;
-    m_thread.join();
-  }
+  ~OtherWindow() { Stop(); }
+  // Stops serving and returns what came.
   std::vector<UINT> Received() {
-    m_stop = true;
-    m_thread.join();
-    m_thread = std::thread([] {});
+    Stop();
     return m_received;
   }
 
 private:
+  void Stop() {
+    m_stop = true;
+    if (m_thread.joinable())
+      m_thread.join();
+  }
+
   CMessageWindow m_window;
   std::vector<UINT> m_received;
   std::atomic<bool> m_stop{false};
