@@ -15,7 +15,7 @@ public:
   ViewerEnv(const ViewerEnv&) = delete;
   ViewerEnv& operator=(const ViewerEnv&) = delete;
 
-  // Points WebData entry 0 at program and names further entries.
+  // Makes folder the WebData folder and the words of entries its list.
   void UseViewer(const std::string& folder, const std::string& entries);
 
   std::string TempFilePath() const;
