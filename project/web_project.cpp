@@ -4,7 +4,9 @@ CWebProject* g_project = nullptr;
 
 CWebProject::CWebProject() = default;
 
-CWebProject::~CWebProject() = default;
+CWebProject::~CWebProject() {
+  CloseViewer();
+}
 
 void CWebProject::UpdatePageStarted() {
   for (PageRecord& page : m_pages) {

@@ -41,6 +41,13 @@ public:
   // On the current page: element 6 or 14 loses its picture object and its
   // text; any other element is left alone. Returns 0.
   virtual std::int16_t ClearPicture(std::int16_t element);
+  // Shows a document in a newly started viewer: -1, -2, -3 for web pages 1
+  // to 3 of the project folder, 0 or more for that WebData entry. Closes a
+  // running viewer first. Failures are reported in a message box; a
+  // temporary file that cannot be written throws CFileException.
+  virtual void ViewPage(std::int16_t which);
+  // Tells the running viewer, if one answers, to quit; does not wait.
+  virtual void CloseViewer();
 
   PageRecord& CurrentPage() { return m_pages[static_cast<std::size_t>(m_curPage)]; }
 

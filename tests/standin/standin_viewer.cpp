@@ -1,0 +1,79 @@
+// A stand-in for the page viewer, started by the wizard's code in tests.
+// FOLIVO_STANDIN_MODE chooses how it behaves:
+//   ok          answers the probe and the open message as the viewer does
+//   open-fails  answers the probe, answers 0 to the open message
+//   silent      registers its window but never answers anything
+//   slow        shows its window only after a second, answers open late
+// Each event goes as one line "<pid> <event>" to FOLIVO_STANDIN_LOG.
+#include "platform/core/message_window.h"
+#include "project/page_viewer.h"
+#include "viewer/viewer_request.h"
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <fcntl.h>
+#include <poll.h>
+#include <string>
+#include <thread>
+#include <unistd.h>
+
+namespace {
+
+void Log(const std::string& event) {
+  const char* path = std::getenv("FOLIVO_STANDIN_LOG");
+  if (!path)
+    return;
+  std::string line = std::to_string(::getpid()) + " " + event + "\n";
+  int fd = ::open(path, O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0600);
+  if (fd >= 0) {
+    [[maybe_unused]] auto n = ::write(fd, line.data(), line.size());
+    ::close(fd);
+  }
+}
+
+} // namespace
+
+int main() {
+  const char* modeText = std::getenv("FOLIVO_STANDIN_MODE");
+  const std::string mode = modeText ? modeText : "ok";
+  Log("start");
+  if (mode == "slow")
+    std::this_thread::sleep_for(std::chrono::seconds(1));
+
+  CMessageWindow window;
+  bool ok = window.Create([&](UINT message, WPARAM, LPARAM) -> LRESULT {
+    if (message == WM_VIEWER_PROBE) {
+      Log("probe");
+      return VIEWER_PROBE_ANSWER;
+    }
+    if (message == WM_VIEWER_OPEN) {
+      auto document = ReadViewerRequest();
+      Log("open " + document.value_or("?"));
+      if (mode == "slow")
+        std::this_thread::sleep_for(std::chrono::seconds(1));
+      return mode == "open-fails" || !document ? 0 : VIEWER_OPEN_ANSWER;
+    }
+    if (message == WM_QUIT)
+      Log("quit");
+    return 0;
+  });
+  if (!ok)
+    return 1;
+  Log("window");
+
+  // Never outlives a test run by long.
+  const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+  while (std::chrono::steady_clock::now() < end) {
+    if (mode == "silent") {
+      std::this_thread::sleep_for(std::chrono::milliseconds(200));
+      continue;
+    }
+    struct pollfd p {
+      window.GetFd(), POLLIN, 0
+    };
+    if (::poll(&p, 1, 200) > 0 && !window.DispatchPending())
+      return 0;
+  }
+  return 0;
+}
