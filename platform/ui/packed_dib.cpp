@@ -68,6 +68,18 @@ QImage ImageFromPackedDib(std::span<const std::uint8_t> dib) {
     return {};
   std::size_t masks = (compression == 3 && headerSize == kInfoHeader) ? 12 : 0; // BI_BITFIELDS
   std::size_t offset = kFileHeader + headerSize + masks + std::size_t(colours) * 4;
+  // Uncompressed rows must all be there: the reader would make up the rest.
+  if (compression == 0 || compression == 3) {
+    auto width = static_cast<std::int32_t>(Get32(dib.data() + 4));
+    auto height = static_cast<std::int32_t>(Get32(dib.data() + 8));
+    if (width <= 0 || height == 0 || height == std::numeric_limits<std::int32_t>::min() || bits == 0 ||
+        bits > 32)
+      return {};
+    std::uint64_t stride = ((std::uint64_t(width) * bits + 31) / 32) * 4;
+    std::uint64_t rows = static_cast<std::uint64_t>(height < 0 ? -std::int64_t(height) : height);
+    if (offset - kFileHeader + stride * rows > dib.size())
+      return {};
+  }
   // Qt's reader checks the rest; it only needs the file header in front.
   QByteArray file(static_cast<qsizetype>(kFileHeader), '\0');
   file[0] = 'B';

@@ -204,10 +204,14 @@ void CTemplateSurface::CheckDlgButton(int id, bool checked) {
   auto* button = qobject_cast<QAbstractButton*>(GetDlgItem(id));
   if (!button || button->isChecked() == checked)
     return;
+  if (checked) {
+    button->setChecked(true);
+    return;
+  }
   // An exclusive radio button refuses to be unchecked on its own.
   bool exclusive = button->autoExclusive();
   button->setAutoExclusive(false);
-  button->setChecked(checked);
+  button->setChecked(false);
   button->setAutoExclusive(exclusive);
 }
 
