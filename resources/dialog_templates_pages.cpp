@@ -68,7 +68,7 @@ constexpr ControlTemplate kProjectType[] = {
     {1009, PushButton, "&View Example", 285, 165, 55, 30, kTab | kStyleCenter | kStyleMultiline},
     {kNoId, HorzLine, "", 0, 225, 380, 1},
     {kNoId, VertLine, "", 160, 45, 1, 175},
-    {1200, Bitmap, "", 0, 0, 532, 66},
+    {1200, Bitmap, "", 0, 0, 355, 41}, // holds the 532 x 66 pixel banner
     {2018, SunkenBitmap, "", 215, 50, 119, 86},
     {1003, AutoRadio, "Report", 200, 155, 60, 10, kStyleGroup | kTab},
     {1004, AutoRadio, "Newsletter", 200, 176, 60, 10},
@@ -135,8 +135,7 @@ constexpr ControlTemplate kTextPage[] = {
     {1107, Text, "Here you enter the text for this part of your web page. There are three ways to do it:", 0,
      45, 85, 40},
     {1108, Text, "1. Type it into the text box.", 0, 88, 85, 15},
-    {1106, Text, "2. Paste it from somewhere else, such as the Vantorel encyclopedia or a web site.", 0, 106,
-     85, 25},
+    {1106, Text, "2. Paste it, for example from Vantorel or a web site.", 0, 106, 85, 25},
     {1109, Text, "3. Insert a .txt file by clicking Select File.", 0, 132, 130, 10},
     {kNoId, Text,
      "Note: type at least 50 characters (about 10 words), so that your page looks right in every browser.", 0,

@@ -35,6 +35,6 @@ QFont DialogFont() {
   QFont font;
   if (!family.isEmpty())
     font.setFamily(family);
-  font.setPointSize(8);
+  font.setPixelSize(10);
   return font;
 }

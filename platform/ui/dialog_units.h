@@ -11,5 +11,7 @@ int DialogUnitsToPixelsY(int du);
 QRect DialogUnitsToPixels(int x, int y, int width, int height);
 
 // The dialog font: the first installed of "MS Sans Serif", "Liberation Sans"
-// and "DejaVu Sans", at 8 points.
+// and "DejaVu Sans", as high as 8 points were on the 96-dpi screens the
+// layout was made for. It is sized in pixels, as the layout is: a font that
+// grew with the screen's dpi would no longer fit its rectangles.
 QFont DialogFont();

@@ -145,7 +145,7 @@ TEST(ControlState, BoldFontReachesOnlyTheChosenControls) {
   CPropertyPage page(102);
   ASSERT_TRUE(page.EnsureCreated());
   QFont bold = page.GetDlgItemFont(1101);
-  EXPECT_EQ(bold.pointSize(), 8);
+  EXPECT_EQ(bold.pixelSize(), 10);
   bold.setWeight(QFont::Bold);
   page.SetDlgItemFont(1101, bold);
   EXPECT_TRUE(page.GetDlgItem(1101)->font().bold());
