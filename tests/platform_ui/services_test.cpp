@@ -1,4 +1,5 @@
 #include "platform/core/message_box.h"
+#include "platform/ui/clipboard.h"
 #include "platform/ui/combo_box.h"
 #include "platform/ui/dialog.h"
 #include "platform/ui/help.h"
@@ -142,6 +143,33 @@ TEST(WaitCursor, ShowsWhileItLives) {
     EXPECT_EQ(QGuiApplication::overrideCursor()->shape(), Qt::WaitCursor);
   }
   EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+}
+
+} // namespace
+
+namespace {
+
+// The system clipboard keeps CR LF on the program's side and takes
+// bitmaps as 24-bit packed DIBs.
+TEST(SystemClipboard, TextAndBitmapsRoundTrip) {
+  Clipboard& clipboard = GetClipboard();
+  ASSERT_TRUE(clipboard.Open());
+  clipboard.SetText("caf\xE9\r\nline");
+  EXPECT_TRUE(clipboard.HasText());
+  EXPECT_EQ(clipboard.GetText(), "caf\xE9\r\nline");
+  EXPECT_FALSE(clipboard.HasDib());
+
+  QImage image(5, 3, QImage::Format_RGB32);
+  image.fill(qRgb(10, 20, 30));
+  clipboard.SetDib(PackedDibFromImage(image));
+  ASSERT_TRUE(clipboard.HasDib());
+  std::vector<std::uint8_t> dib = clipboard.GetDib();
+  EXPECT_EQ(ImageFromPackedDib(dib).convertToFormat(QImage::Format_RGB32), image);
+
+  clipboard.SetRichText("{\\rtf1 hi}");
+  EXPECT_TRUE(clipboard.HasRichText());
+  EXPECT_EQ(clipboard.GetRichText(), "{\\rtf1 hi}");
+  clipboard.Close();
 }
 
 } // namespace

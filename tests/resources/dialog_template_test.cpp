@@ -35,10 +35,12 @@ TEST(DialogTemplates, ControlsAreWellFormed) {
       EXPECT_GT(c.width, 0);
       EXPECT_GT(c.height, 0);
       EXPECT_LE(c.x + c.width, tmpl->width);
-      if (c.kind != ControlKind::DropDownList) // its height includes the opened list
+      if (c.kind != ControlKind::DropDownList) { // its height includes the opened list
         EXPECT_LE(c.y + c.height, tmpl->height);
-      if (c.id != kNoId)
+      }
+      if (c.id != kNoId) {
         EXPECT_TRUE(ids.insert(c.id).second) << "id used twice";
+      }
       defaults += c.kind == ControlKind::DefPushButton;
     }
     EXPECT_LE(defaults, 1) << tmpl->name;
