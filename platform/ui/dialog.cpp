@@ -108,5 +108,5 @@ void CDialog::mouseReleaseEvent(QMouseEvent* event) {
 
 void CDialog::paintEvent(QPaintEvent* event) {
   QDialog::paintEvent(event);
-  DispatchPaint();
+  DispatchPaint(this);
 }

@@ -44,5 +44,5 @@ void CPropertyPage::mouseReleaseEvent(QMouseEvent* event) {
 
 void CPropertyPage::paintEvent(QPaintEvent* event) {
   QWidget::paintEvent(event);
-  DispatchPaint();
+  DispatchPaint(this);
 }

@@ -11,6 +11,7 @@
 #include <QKeyEvent>
 #include <QMenu>
 #include <QPushButton>
+#include <QScreen>
 #include <QStackedWidget>
 
 #include <algorithm>
@@ -91,6 +92,11 @@ void CPropertySheet::BuildWindow() {
     }
   }
   setFixedSize(width, height + band);
+}
+
+void CPropertySheet::CenterWindow() {
+  if (QScreen* screen = this->screen())
+    move(screen->availableGeometry().center() - rect().center());
 }
 
 QWidget* CPropertySheet::GetDlgItem(int id) const {

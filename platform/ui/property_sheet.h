@@ -46,6 +46,8 @@ public:
   // What the window does with a system command by default.
   void DefaultSysCommand(unsigned id);
 
+  // Puts the window in the middle of its screen.
+  void CenterWindow();
   // A standard button of the band, by id; null when there is none.
   QWidget* GetDlgItem(int id) const;
   // Adds to and removes from WS_SYSMENU and WS_MINIMIZEBOX.

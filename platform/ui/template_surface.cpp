@@ -12,6 +12,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTextEdit>
@@ -310,9 +311,13 @@ void CTemplateSurface::DispatchMouse(QMouseEvent* event, bool release) {
   RunCommandHandler([&] { handler(flags, point); });
 }
 
-void CTemplateSurface::DispatchPaint() {
-  if (m_paint)
-    RunCommandHandler(m_paint);
+void CTemplateSurface::DispatchPaint(QWidget* host) {
+  if (!m_paint)
+    return;
+  QPainter painter(host);
+  m_painter = &painter;
+  RunCommandHandler(m_paint);
+  m_painter = nullptr;
 }
 
 bool CTemplateSurface::HandleEnter(QKeyEvent* event) {

@@ -16,6 +16,7 @@
 class QFont;
 class QKeyEvent;
 class QMouseEvent;
+class QPainter;
 class QWidget;
 
 // What a dialog and a property page share: the controls of a dialog
@@ -65,7 +66,11 @@ public:
   using MouseHandler = std::function<void(unsigned flags, POINT point)>;
   void MapLButtonDown(MouseHandler handler) { m_lButtonDown = std::move(handler); }
   void MapLButtonUp(MouseHandler handler) { m_lButtonUp = std::move(handler); }
+  // The paint handler runs after the window's default painting; during it
+  // GetPaintPainter draws on the window, under its controls.
   void MapPaint(std::function<void()> handler) { m_paint = std::move(handler); }
+  // The painter of the paint handler that is running, else null.
+  QPainter* GetPaintPainter() const { return m_painter; }
 
   // Sends a command as WM_COMMAND does; true when a handler took it.
   bool SendCommand(int id, unsigned code = BN_CLICKED);
@@ -83,7 +88,8 @@ protected:
   // exist.
   bool CreateControls(QWidget* host);
   void DispatchMouse(QMouseEvent* event, bool release);
-  void DispatchPaint();
+  // Runs the paint handler, drawing on host.
+  void DispatchPaint(QWidget* host);
   // Gives the focus to the first control that takes it.
   void FocusFirstControl();
   const DialogTemplate* Template() const { return m_template; }
@@ -104,4 +110,5 @@ private:
   std::map<std::pair<int, unsigned>, std::function<void()>> m_commands;
   MouseHandler m_lButtonDown, m_lButtonUp;
   std::function<void()> m_paint;
+  QPainter* m_painter = nullptr;
 };

@@ -4,6 +4,7 @@
 #include "platform/ui/property_page.h"
 #include "tests/platform_ui/ui_test_support.h"
 
+#include <QPainter>
 #include <QTest>
 #include <QWindow>
 
@@ -150,6 +151,29 @@ TEST(PageLifecycle, InitDialogRunsOnceBeforeTheFirstShowing) {
   EXPECT_TRUE(page.EnsureCreated());
   EXPECT_EQ(page.inits, 1);
   EXPECT_TRUE(page.controlsExisted);
+}
+
+} // namespace
+
+namespace {
+
+// The paint handler draws on the page after its default painting, under
+// its controls.
+TEST(PaintDispatch, HandlerDrawsOnThePage) {
+  CPropertyPage page(215);
+  int paints = 0;
+  page.MapPaint([&] {
+    ++paints;
+    ASSERT_NE(page.GetPaintPainter(), nullptr);
+    RECT frame = page.GetDlgItemClientRect(1013);
+    page.GetPaintPainter()->fillRect(frame.left + 10, frame.top + 10, 20, 20, Qt::red);
+  });
+  ASSERT_TRUE(page.EnsureCreated());
+  QImage shot = page.grab().toImage();
+  EXPECT_GE(paints, 1);
+  RECT frame = page.GetDlgItemClientRect(1013);
+  EXPECT_EQ(shot.pixelColor(frame.left + 15, frame.top + 15), QColor(Qt::red));
+  EXPECT_EQ(page.GetPaintPainter(), nullptr);
 }
 
 } // namespace
