@@ -42,6 +42,8 @@ CPropertySheet::~CPropertySheet() {
 
 void CPropertySheet::AddPage(CPropertyPage* page) {
   m_pages.emplace_back(page);
+  if (m_stack)
+    m_stack->addWidget(page);
 }
 
 CPropertyPage* CPropertySheet::GetPage(int index) const {

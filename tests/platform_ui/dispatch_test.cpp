@@ -54,6 +54,19 @@ TEST(MouseDispatch, ClickOnAPictureReachesThePageInClientCoordinates) {
   EXPECT_TRUE(picture.Contains(page.clicks[1].point));
 }
 
+// The mouse is not captured: a release away from the window does not reach
+// the page, so a picture pressed there keeps its pressed look.
+TEST(MouseDispatch, ReleaseAwayFromTheWindowIsNotThePages) {
+  MousePage page;
+  ASSERT_TRUE(page.EnsureCreated());
+  page.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&page));
+  QTest::mousePress(page.windowHandle(), Qt::LeftButton, {}, QPoint(300, 150));
+  QTest::mouseRelease(page.windowHandle(), Qt::LeftButton, {}, QPoint(900, 150));
+  ASSERT_EQ(page.clicks.size(), 1u);
+  EXPECT_EQ(page.clicks[0].kind, 'd');
+}
+
 TEST(MouseDispatch, ClickOnAButtonIsTheButtonsNotThePages) {
   MousePage page;
   int closes = 0;
