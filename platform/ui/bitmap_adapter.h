@@ -1,0 +1,15 @@
+#pragma once
+
+#include <QPixmap>
+
+#include <cstdint>
+#include <span>
+#include <string_view>
+
+// Where bitmaps of the program turn into pixmaps that controls can show.
+
+// The picture of a .bmp file's bytes; a null pixmap when they do not decode.
+QPixmap PixmapFromBmp(std::span<const std::uint8_t> bytes);
+
+// The named bitmap resource as a pixmap; a null pixmap when there is none.
+QPixmap LoadResourcePixmap(std::string_view name);

@@ -1,0 +1,12 @@
+#include "platform/ui/command_dispatch.h"
+
+#include "platform/core/file.h"
+#include "platform/core/message_box.h"
+
+void RunCommandHandler(const std::function<void()>& handler) {
+  try {
+    handler();
+  } catch (const CFileException& error) {
+    AfxMessageBox(CFileException::Describe(error.m_cause, error.m_fileName), MB_OK);
+  }
+}

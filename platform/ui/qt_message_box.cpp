@@ -1,0 +1,76 @@
+#include "platform/ui/qt_message_box.h"
+
+#include "platform/core/message_box.h"
+#include "platform/ui/text_codec.h"
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QStringDecoder>
+
+#include <vector>
+
+namespace {
+// Sentences are Windows-1252; paths inside them are file-system bytes,
+// which are UTF-8 here.
+QString DecodeMessage(const std::string& text) {
+  QStringDecoder utf8(QStringDecoder::Utf8);
+  QString decoded = utf8(QByteArrayView(text.data(), static_cast<qsizetype>(text.size())));
+  return utf8.hasError() ? FromAnsi(text) : decoded;
+}
+
+int ShowQtMessageBox(const std::string& text, unsigned type) {
+  QMessageBox box(QApplication::activeWindow());
+  box.setWindowTitle(QStringLiteral("Folivo"));
+  box.setText(DecodeMessage(text));
+  switch (type & 0xF0) {
+  case MB_ICONSTOP:
+    box.setIcon(QMessageBox::Critical);
+    break;
+  case MB_ICONQUESTION:
+    box.setIcon(QMessageBox::Question);
+    break;
+  case MB_ICONEXCLAMATION:
+    box.setIcon(QMessageBox::Warning);
+    break;
+  case MB_ICONINFORMATION:
+    box.setIcon(QMessageBox::Information);
+    break;
+  default:
+    break;
+  }
+  struct Answer {
+    QMessageBox::StandardButton button;
+    int id;
+  };
+  std::vector<Answer> answers;
+  switch (type & 0xF) {
+  case MB_OKCANCEL:
+    answers = {{QMessageBox::Ok, IDOK}, {QMessageBox::Cancel, IDCANCEL}};
+    break;
+  case MB_YESNOCANCEL:
+    answers = {{QMessageBox::Yes, IDYES}, {QMessageBox::No, IDNO}, {QMessageBox::Cancel, IDCANCEL}};
+    break;
+  case MB_YESNO:
+    answers = {{QMessageBox::Yes, IDYES}, {QMessageBox::No, IDNO}};
+    break;
+  default:
+    answers = {{QMessageBox::Ok, IDOK}};
+    break;
+  }
+  QMessageBox::StandardButtons buttons;
+  for (const Answer& answer : answers)
+    buttons |= answer.button;
+  box.setStandardButtons(buttons);
+  box.exec();
+  auto clicked = box.standardButton(box.clickedButton());
+  for (const Answer& answer : answers)
+    if (answer.button == clicked)
+      return answer.id;
+  // Closed without a button: the cancelling answer, as Esc gives.
+  return (type & 0xF) == MB_YESNO ? IDNO : ((type & 0xF) == MB_OK ? IDOK : IDCANCEL);
+}
+} // namespace
+
+void InstallQtMessageBox() {
+  SetMessageBoxHandler(ShowQtMessageBox);
+}

@@ -1,0 +1,62 @@
+#include "platform/ui/win_app.h"
+
+#include "platform/ui/command_dispatch.h"
+#include "platform/ui/qt_message_box.h"
+#include "resources/string_table.h"
+
+#include <QApplication>
+
+namespace {
+CWinApp* g_theApp = nullptr;
+} // namespace
+
+CWinApp::CWinApp(const char* appName) : m_pszAppName(appName ? appName : LoadResString(57344)) {
+  g_theApp = this;
+}
+
+CWinApp::~CWinApp() {
+  if (g_theApp == this)
+    g_theApp = nullptr;
+}
+
+BOOL CWinApp::InitInstance() {
+  return TRUE;
+}
+
+int CWinApp::ExitInstance() {
+  return 0;
+}
+
+void CWinApp::MapCommand(unsigned id, std::function<void()> handler) {
+  m_commands[id] = std::move(handler);
+}
+
+bool CWinApp::OnCommand(unsigned id) {
+  auto it = m_commands.find(id);
+  if (it == m_commands.end())
+    return false;
+  RunCommandHandler(it->second);
+  return true;
+}
+
+CWinApp* AfxGetApp() {
+  return g_theApp;
+}
+
+int AfxWinMain(int argc, char** argv) {
+  QApplication application(argc, argv);
+  CWinApp* app = AfxGetApp();
+  if (!app)
+    return 1;
+  QApplication::setApplicationName(QString::fromStdString(app->m_pszAppName));
+  InstallQtMessageBox();
+  BOOL run = FALSE;
+  RunCommandHandler([&] { run = app->InitInstance(); });
+  if (run)
+    QApplication::exec();
+  return app->ExitInstance();
+}
+
+bool AfxInitRichEdit() {
+  return true;
+}

@@ -1,0 +1,125 @@
+#include "platform/core/message_box.h"
+#include "platform/ui/file_dialog.h"
+#include "tests/support/temp_dir.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QFileDialog>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// Runs a dialog whose user types path (or cancels with an empty path).
+int Choose(CFileDialog& dialog, const std::string& path) {
+  CFileDialog::SetRunner([&](CFileDialog& d) {
+    if (path.empty())
+      return IDCANCEL;
+    d.Accept(path);
+    return IDOK;
+  });
+  int result = dialog.DoModal();
+  CFileDialog::SetRunner({});
+  return result;
+}
+
+struct NameCase {
+  const char* typed;
+  const char* defaultExt;
+  const char* path;
+  const char* title;
+  const char* ext;
+};
+
+class FileDialogNames : public testing::TestWithParam<NameCase> {};
+
+TEST_P(FileDialogNames, SplitsTheChosenPath) {
+  const NameCase& c = GetParam();
+  CFileDialog dialog(FALSE, c.defaultExt, nullptr, OFN_NOCHANGEDIR);
+  ASSERT_EQ(Choose(dialog, c.typed), IDOK);
+  EXPECT_EQ(dialog.GetPathName(), c.path);
+  EXPECT_EQ(dialog.GetFileTitle(), c.title);
+  EXPECT_EQ(dialog.GetFileExt(), c.ext);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, FileDialogNames,
+    testing::Values(NameCase{"/p/Space Trip", nullptr, "/p/Space Trip", "Space Trip", ""},
+                    NameCase{"/p/Space.Trip", nullptr, "/p/Space.Trip", "Space", "Trip"},
+                    NameCase{"/p/.Trip", nullptr, "/p/.Trip", "", "Trip"},
+                    NameCase{"/p/Volcanoes", "fvw", "/p/Volcanoes.fvw", "Volcanoes", "fvw"},
+                    NameCase{"/p.d/x.fvw", "fvw", "/p.d/x.fvw", "x", "fvw"},
+                    NameCase{"/p.d/x", "fvw", "/p.d/x.fvw", "x", "fvw"}));
+
+TEST(FileDialog, CancelLeavesNoPath) {
+  CFileDialog dialog(TRUE);
+  EXPECT_EQ(Choose(dialog, ""), IDCANCEL);
+  EXPECT_EQ(dialog.GetPathName(), "");
+}
+
+// Without OFN_NOCHANGEDIR the folder last shown becomes the current folder,
+// so the next dialog starts there; with it, the current folder stays.
+TEST(FileDialog, CurrentFolderFollowsTheDialogUnlessTold) {
+  TempDir dir;
+  std::string start = dir / "start", browsed = dir / "browsed";
+  QDir().mkpath(QString::fromStdString(start));
+  QDir().mkpath(QString::fromStdString(browsed));
+  QString saved = QDir::currentPath();
+  QDir::setCurrent(QString::fromStdString(start));
+
+  CFileDialog keeps(TRUE, "fvw", nullptr, OFN_HIDEREADONLY | OFN_NOCHANGEDIR);
+  Choose(keeps, browsed + "/a.fvw");
+  EXPECT_EQ(QDir::currentPath().toStdString(), start);
+
+  CFileDialog follows(FALSE, nullptr, nullptr, OFN_OVERWRITEPROMPT | OFN_HIDEREADONLY);
+  Choose(follows, browsed + "/Space Trip");
+  EXPECT_EQ(QDir::currentPath().toStdString(), browsed);
+
+  CFileDialog next(FALSE);
+  CFileDialog::SetRunner([&](CFileDialog& d) {
+    EXPECT_EQ(d.GetCommonDialog()->directory().absolutePath().toStdString(), browsed);
+    return IDCANCEL;
+  });
+  next.DoModal();
+  CFileDialog::SetRunner({});
+  QDir::setCurrent(saved);
+}
+
+TEST(FileDialog, FilterBecomesQtNameFiltersInBothCases) {
+  EXPECT_EQ(ParseFileFilter("Documents (*.txt;*.rtf)|*.txt;*.rtf|Rich Text Format (*.rtf)|*.rtf|"),
+            (QStringList{"Documents (*.txt *.TXT *.rtf *.RTF)", "Rich Text Format (*.rtf *.RTF)"}));
+  EXPECT_EQ(ParseFileFilter("Folivo documents (*.fvw)|*.fvw||"),
+            QStringList{"Folivo documents (*.fvw *.FVW)"});
+  EXPECT_TRUE(ParseFileFilter("").isEmpty());
+}
+
+// A derived dialog relabels the common dialog's parts by their ids before
+// it shows, as the create-folder dialog does.
+TEST(FileDialog, PartsCanBeRelabelledBeforeShowing) {
+  struct CreateFolder : CFileDialog {
+    CreateFolder() : CFileDialog(FALSE, nullptr, nullptr, OFN_OVERWRITEPROMPT | OFN_HIDEREADONLY) {}
+    BOOL OnInitDialog() override {
+      QFileDialog* common = GetCommonDialog();
+      common->setWindowTitle("Create Folder");
+      for (int id : {1089, 1136})
+        if (QWidget* part = GetCommonDialogItem(id))
+          part->hide();
+      if (auto* label = GetCommonDialogItem(1090))
+        label->setProperty("text", "Folder Name:");
+      return TRUE;
+    }
+  } dialog;
+  CFileDialog::SetRunner([](CFileDialog& d) {
+    QFileDialog* common = d.GetCommonDialog();
+    EXPECT_EQ(common->windowTitle(), QStringLiteral("Create Folder"));
+    for (int id : {1089, 1136, 1090, 1152})
+      EXPECT_NE(d.GetCommonDialogItem(id), nullptr) << id;
+    EXPECT_TRUE(d.GetCommonDialogItem(1136)->isHidden());
+    EXPECT_EQ(d.GetCommonDialogItem(1090)->property("text").toString(), QStringLiteral("Folder Name:"));
+    return IDCANCEL;
+  });
+  dialog.DoModal();
+  CFileDialog::SetRunner({});
+}
+
+} // namespace
