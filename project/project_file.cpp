@@ -83,7 +83,13 @@ std::size_t MaxProjectFileSize() {
 
 std::vector<std::uint8_t> EncodeProjectFile(const CWebProject& project) {
   std::vector<std::uint8_t> out;
-  out.reserve(kProjectHeaderSize + 3 * 135);
+  std::size_t size = kProjectHeaderSize;
+  for (const PageRecord& page : project.m_pages) {
+    size += 40;
+    for (std::int32_t length : page.m_elementLength)
+      size += 4 + static_cast<std::size_t>(std::max(length, 0));
+  }
+  out.reserve(size);
   Writer w(out);
   w.I32(project.m_magic);
   w.I32(project.m_recordSize);
