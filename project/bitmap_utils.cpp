@@ -17,6 +17,10 @@ HBITMAP LoadResourceBitmap(std::string_view name) {
   const BITMAPINFOHEADER& header = info->bmiHeader;
   if (header.biSize < sizeof(BITMAPINFOHEADER) || header.biSize > dib.size())
     return nullptr;
+  // CreateDibPalette reads a whole table after 40 bytes: it must be there.
+  std::size_t tableEntries = header.biBitCount <= 8 ? std::size_t{1} << header.biBitCount : 0;
+  if (sizeof(BITMAPINFOHEADER) + 4 * tableEntries > dib.size())
+    return nullptr;
 
   HDC screen = GetDC(nullptr);
   int count = 0;
@@ -83,7 +87,11 @@ BOOL CreateDib24(CDC* dc, CBitmap* bitmap, const RECT* rect) {
   BITMAPINFO info{};
   info.bmiHeader = MakeDib24Header(w, -h);
   info.bmiHeader.biSizeImage = DibRowBytes(24, static_cast<std::uint32_t>(w)) * static_cast<std::uint32_t>(h);
-  return bitmap->Attach(CreateDIBSection(dc, &info, DIB_RGB_COLORS));
+  HBITMAP section = CreateDIBSection(dc, &info, DIB_RGB_COLORS);
+  if (bitmap->Attach(section))
+    return TRUE;
+  DeleteObject(section);
+  return FALSE;
 }
 
 void CopyBitmapRect(CDC* dc, CBitmap* source, CBitmap* destination, const RECT* rect) {
