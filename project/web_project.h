@@ -1,10 +1,12 @@
 #pragma once
 
+#include "platform/core/device_context.h"
 #include "project/element.h"
 #include "project/page_record.h"
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <string>
 
 // The one project of the run: name, file and folder, type and style, the
@@ -35,6 +37,22 @@ public:
   // picture.
   virtual void UpdatePageStarted();
 
+  // Makes the slot of element 6 or 14 of page agree with the stored file the
+  // element names; a missing or unreadable file empties the element. No
+  // message.
+  virtual void ReloadPicture(std::int16_t page, std::int16_t element);
+  // The same for both pictures of every page; one message for all failures.
+  virtual void ReloadAllPictures();
+  // Reads the project file at path and makes it the current project: 0. A
+  // rejected file shows a message and leaves the record reset: 1. Throws
+  // CFileException when the file cannot be opened.
+  virtual std::int16_t Open(const std::string& path);
+  // Writes the project file: with a folder, to folder/name.fvw, which becomes
+  // the project's file; with none (both empty), in place. Returns 0; throws
+  // CFileException when the file cannot be created or written, leaving any
+  // old file whole.
+  virtual std::int16_t Save(const std::string& folder = {}, const std::string& name = {});
+
   // Makes the record an empty new project; the current page and the header
   // block keep their values. Returns 0.
   virtual std::int16_t Reset();
@@ -48,6 +66,20 @@ public:
   virtual void ViewPage(std::int16_t which);
   // Tells the running viewer, if one answers, to quit; does not wait.
   virtual void CloseViewer();
+
+  // Loads the picture file at path into the slot of element 6 or 14 of page
+  // and, with a drawing context, fits it: 0. A file of no known kind, not
+  // decodable, or too narrow to fit is refused (with showErrors, a message):
+  // 1, and the slot is unchanged. Throws CFileException when the file cannot
+  // be opened.
+  virtual std::int16_t LoadPicture(CDC* dc, std::int16_t page, std::int16_t element, const std::string& path,
+                                   const std::string& name, std::int16_t showErrors);
+  // Writes the slot's picture into the project folder under its stored name;
+  // with updateElement the element and the slot take that name.
+  virtual void SavePicture(std::int16_t page, std::int16_t element, std::int16_t updateElement);
+  // Reduces a picture larger than 256 x 256 to fit, and turns GIF and BMP
+  // pictures into JPEG ones; nothing without a drawing context.
+  virtual void FitPicture(CDC* dc, std::int16_t* kind, std::unique_ptr<SECPictureBase>* picture, RECT* rect);
 
   PageRecord& CurrentPage() { return m_pages[static_cast<std::size_t>(m_curPage)]; }
 

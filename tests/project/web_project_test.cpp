@@ -10,6 +10,8 @@ class FakePicture : public SECPictureBase {
 public:
   explicit FakePicture(int* deleted) : m_deleted(deleted) {}
   ~FakePicture() override { ++*m_deleted; }
+  BOOL LoadFromMemory(std::span<const std::uint8_t>) override { return FALSE; }
+  BOOL SaveToFile(const std::string&) override { return FALSE; }
 
 private:
   int* m_deleted;

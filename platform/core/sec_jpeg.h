@@ -1,0 +1,16 @@
+#pragma once
+
+#include "platform/core/sec_picture_base.h"
+
+// A JPEG picture: baseline or progressive, gray, RGB, CMYK or YCCK, always
+// held as 24 bits. With m_decodeBound set, a large file is decoded reduced
+// by the decoder's DCT scaling (1/2, 1/4 or 1/8). Saved as baseline JFIF with
+// three components at m_quality.
+class SECJpeg : public SECPictureBase {
+public:
+  SECJpeg() = default;
+  BOOL LoadFromMemory(std::span<const std::uint8_t> bytes) override;
+  BOOL SaveToFile(const std::string& path) override;
+
+  int m_quality = 75;
+};

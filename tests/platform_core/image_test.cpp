@@ -1,0 +1,277 @@
+#include "platform/core/file.h"
+#include "platform/core/sec_dib.h"
+#include "platform/core/sec_gif.h"
+#include "platform/core/sec_jpeg.h"
+#include "tests/support/temp_dir.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdlib>
+#include <functional>
+#include <memory>
+#include <string>
+
+namespace {
+
+const std::string kPictures = std::string(FOLIVO_TEST_DATA) + "/pictures/";
+
+std::array<int, 3> Rgb(const SECPictureBase& picture, int x, int y) {
+  DibRowReader reader(picture.GetBitmapInfo(), picture.m_bits.data());
+  std::uint8_t bgr[3];
+  reader.ReadPixel(x, y, bgr);
+  return {bgr[2], bgr[1], bgr[0]};
+}
+
+int BitCount(const SECPictureBase& picture) {
+  return picture.GetBitmapInfo()->bmiHeader.biBitCount;
+}
+
+void ExpectNear(std::array<int, 3> got, std::array<int, 3> want, int tolerance, const std::string& where) {
+  for (int c = 0; c < 3; ++c)
+    EXPECT_LE(std::abs(got[c] - want[c]), tolerance) << where << " channel " << c;
+}
+
+// The fixtures were drawn with ImageMagick from three 32 x 16 pictures:
+// quadrants red, blue / green, white; a grey ramp from black at the left to
+// white at the right; black and white halves.
+enum class Content { Quadrants, Ramp, Halves };
+
+struct DecodeCase {
+  const char* file;
+  std::function<std::unique_ptr<SECPictureBase>()> make;
+  Content content;
+  int bitCount;
+  int tolerance;
+};
+
+std::unique_ptr<SECPictureBase> Dib() {
+  return std::make_unique<SECDib>();
+}
+std::unique_ptr<SECPictureBase> Gif() {
+  return std::make_unique<SECGif>();
+}
+std::unique_ptr<SECPictureBase> Jpeg() {
+  return std::make_unique<SECJpeg>();
+}
+
+class DecodeRealFiles : public testing::TestWithParam<DecodeCase> {};
+
+TEST_P(DecodeRealFiles, GivesSizeDepthAndColours) {
+  const DecodeCase& c = GetParam();
+  std::unique_ptr<SECPictureBase> picture = c.make();
+  ASSERT_TRUE(picture->LoadFromFile(kPictures + c.file));
+  EXPECT_EQ(picture->m_width, 32);
+  EXPECT_EQ(picture->m_height, 16);
+  const BITMAPINFOHEADER& h = picture->GetBitmapInfo()->bmiHeader;
+  EXPECT_EQ(h.biSize, 40u);
+  EXPECT_GT(h.biHeight, 0) << "rows are held bottom-up";
+  EXPECT_EQ(BitCount(*picture), c.bitCount);
+  EXPECT_EQ(picture->m_bits.size(), DibRowBytes(c.bitCount, 32) * 16);
+  EXPECT_EQ(picture->m_palette != nullptr, c.bitCount <= 8);
+  switch (c.content) {
+  case Content::Quadrants:
+    ExpectNear(Rgb(*picture, 8, 4), {255, 0, 0}, c.tolerance, "top left");
+    ExpectNear(Rgb(*picture, 24, 4), {0, 0, 255}, c.tolerance, "top right");
+    ExpectNear(Rgb(*picture, 8, 12), {0, 255, 0}, c.tolerance, "bottom left");
+    ExpectNear(Rgb(*picture, 24, 12), {255, 255, 255}, c.tolerance, "bottom right");
+    break;
+  case Content::Ramp:
+    for (int x : {0, 1, 15, 31}) {
+      int grey = (x * 255 + 15) / 31;
+      ExpectNear(Rgb(*picture, x, 8), {grey, grey, grey}, c.tolerance, "column " + std::to_string(x));
+    }
+    break;
+  case Content::Halves:
+    ExpectNear(Rgb(*picture, 3, 3), {0, 0, 0}, 0, "left");
+    ExpectNear(Rgb(*picture, 28, 12), {255, 255, 255}, 0, "right");
+    break;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Pictures, DecodeRealFiles,
+                         testing::Values(DecodeCase{"bmp1.bmp", Dib, Content::Halves, 1, 0},
+                                         DecodeCase{"bmp4.bmp", Dib, Content::Quadrants, 4, 0},
+                                         DecodeCase{"rle4.bmp", Dib, Content::Quadrants, 4, 0},
+                                         DecodeCase{"bmp8.bmp", Dib, Content::Ramp, 8, 0},
+                                         DecodeCase{"rle8.bmp", Dib, Content::Ramp, 8, 0},
+                                         DecodeCase{"bmp16_555.bmp", Dib, Content::Quadrants, 16, 0},
+                                         DecodeCase{"bmp16_565.bmp", Dib, Content::Quadrants, 16, 0},
+                                         DecodeCase{"bmp24.bmp", Dib, Content::Quadrants, 24, 0},
+                                         DecodeCase{"bmp24_topdown.bmp", Dib, Content::Quadrants, 24, 0},
+                                         DecodeCase{"bmp32.bmp", Dib, Content::Quadrants, 32, 0},
+                                         DecodeCase{"bmp32_rgb.bmp", Dib, Content::Quadrants, 32, 0},
+                                         DecodeCase{"gif_interlaced.gif", Gif, Content::Quadrants, 8, 0},
+                                         DecodeCase{"gif_local.gif", Gif, Content::Quadrants, 8, 0},
+                                         DecodeCase{"jpeg_baseline.jpg", Jpeg, Content::Quadrants, 24, 40},
+                                         DecodeCase{"jpeg_progressive.jpg", Jpeg, Content::Quadrants, 24, 40},
+                                         DecodeCase{"jpeg_cmyk.jpg", Jpeg, Content::Quadrants, 24, 40},
+                                         DecodeCase{"jpeg_gray.jpg", Jpeg, Content::Ramp, 24, 8}),
+                         [](const testing::TestParamInfo<DecodeCase>& info) {
+                           std::string name = info.param.file;
+                           return name.substr(0, name.find('.'));
+                         });
+
+// Content of another format, broken files and empty ones give 0 and leave
+// the picture as it was.
+TEST(DecodeErrors, AreAZeroResultAndLeaveThePicture) {
+  TempDir dir;
+  std::string bmp = ReadBytes(kPictures + "bmp24.bmp");
+  std::string jpeg = ReadBytes(kPictures + "jpeg_baseline.jpg");
+  std::string gif = ReadBytes(kPictures + "gif_local.gif");
+  struct Case {
+    const char* name;
+    std::function<std::unique_ptr<SECPictureBase>()> make;
+    std::string bytes;
+  };
+  const Case cases[] = {
+      {"jpeg as bmp", Dib, jpeg},
+      {"gif as jpeg", Jpeg, gif},
+      {"bmp as gif", Gif, bmp},
+      {"empty bmp", Dib, ""},
+      {"empty gif", Gif, ""},
+      {"empty jpeg", Jpeg, ""},
+      {"bmp cut in its rows", Dib, bmp.substr(0, 300)},
+      {"bmp cut in its header", Dib, bmp.substr(0, 30)},
+      {"gif cut in its image", Gif, gif.substr(0, 60)},
+      {"jpeg cut in its header", Jpeg, jpeg.substr(0, 20)},
+      {"bmp of 12 bits", Dib,
+       [&] {
+         std::string b = bmp;
+         b[28] = 12;
+         return b;
+       }()},
+      {"bmp of width 0", Dib,
+       [&] {
+         std::string b = bmp;
+         b[18] = b[19] = b[20] = b[21] = 0;
+         return b;
+       }()},
+  };
+  for (const Case& c : cases) {
+    std::unique_ptr<SECPictureBase> picture = c.make();
+    picture->m_width = 7;
+    EXPECT_FALSE(picture->LoadFromFile(dir.Write("f", c.bytes))) << c.name;
+    EXPECT_EQ(picture->m_width, 7) << c.name;
+    EXPECT_TRUE(picture->m_bits.empty()) << c.name;
+  }
+}
+
+TEST(DecodeErrors, AFileThatCannotBeOpenedRaisesTheFileException) {
+  TempDir dir;
+  for (auto make : {Dib, Gif, Jpeg}) {
+    try {
+      make()->LoadFromFile(dir / "missing.bmp");
+      ADD_FAILURE() << "no exception";
+    } catch (const CFileException& e) {
+      EXPECT_EQ(e.m_cause, CFileException::fileNotFound);
+      EXPECT_EQ(e.m_fileName, dir / "missing.bmp");
+    }
+  }
+}
+
+// A 24-bit picture with a different colour in every pixel.
+template <class Picture> std::unique_ptr<Picture> Pattern(int w, int h) {
+  auto picture = std::make_unique<Picture>();
+  BITMAPINFOHEADER header = MakeDib24Header(w, h);
+  std::vector<std::uint8_t> bits(header.biSizeImage);
+  std::size_t stride = DibRowBytes(24, static_cast<std::uint32_t>(w));
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x) {
+      std::uint8_t* p = &bits[static_cast<std::size_t>(y) * stride + 3 * static_cast<std::size_t>(x)];
+      p[0] = static_cast<std::uint8_t>(x * 255 / std::max(1, w - 1));
+      p[1] = static_cast<std::uint8_t>(y * 255 / std::max(1, h - 1));
+      p[2] = 128;
+    }
+  picture->m_bitmapInfo.assign(reinterpret_cast<const std::uint8_t*>(&header),
+                               reinterpret_cast<const std::uint8_t*>(&header) + sizeof header);
+  picture->m_bits = std::move(bits);
+  picture->m_width = w;
+  picture->m_height = h;
+  return picture;
+}
+
+TEST(Save, BmpAndGifOfAPalettePictureGiveBackTheSameBits) {
+  TempDir dir;
+  for (const char* file : {"bmp4.bmp", "bmp8.bmp", "bmp24.bmp", "bmp16_565.bmp"}) {
+    SECDib original, copy;
+    ASSERT_TRUE(original.LoadFromFile(kPictures + file));
+    ASSERT_TRUE(original.SaveToFile(dir / "copy.bmp"));
+    ASSERT_TRUE(copy.LoadFromFile(dir / "copy.bmp")) << file;
+    EXPECT_EQ(copy.m_bits, original.m_bits) << file;
+    EXPECT_EQ(copy.m_bitmapInfo, original.m_bitmapInfo) << file;
+  }
+  SECGif gif, gifCopy;
+  ASSERT_TRUE(gif.LoadFromFile(kPictures + "gif_interlaced.gif"));
+  ASSERT_TRUE(gif.SaveToFile(dir / "copy.gif"));
+  std::string bytes = ReadBytes(dir / "copy.gif");
+  EXPECT_EQ(bytes.substr(0, 6), "GIF89a");
+  EXPECT_TRUE(static_cast<std::uint8_t>(bytes[10]) & 0x80) << "global colour table";
+  ASSERT_TRUE(gifCopy.LoadFromFile(dir / "copy.gif"));
+  EXPECT_EQ(gifCopy.m_bits, gif.m_bits);
+}
+
+TEST(Save, GifOfATrueColourPictureIsQuantized) {
+  TempDir dir;
+  auto picture = Pattern<SECGif>(40, 30);
+  ASSERT_TRUE(picture->SaveToFile(dir / "q.gif"));
+  SECGif copy;
+  ASSERT_TRUE(copy.LoadFromFile(dir / "q.gif"));
+  EXPECT_EQ(BitCount(copy), 8);
+  for (auto [x, y] : {std::pair{0, 0}, {39, 0}, {20, 15}, {39, 29}})
+    ExpectNear(Rgb(copy, x, y), Rgb(*picture, x, y), 40, "pixel");
+}
+
+TEST(Save, JpegIsBaselineJfifWithThreeComponentsAtQuality75) {
+  TempDir dir;
+  auto picture = Pattern<SECJpeg>(40, 30);
+  EXPECT_EQ(picture->m_quality, 75);
+  ASSERT_TRUE(picture->SaveToFile(dir / "p.jpg"));
+  std::string bytes = ReadBytes(dir / "p.jpg");
+  ASSERT_GT(bytes.size(), 20u);
+  EXPECT_EQ(bytes.substr(0, 4), "\xFF\xD8\xFF\xE0");
+  EXPECT_EQ(bytes.substr(6, 5), std::string("JFIF\0", 5));
+  std::size_t sof = bytes.find("\xFF\xC0");
+  ASSERT_NE(sof, std::string::npos) << "baseline frame";
+  EXPECT_EQ(bytes[sof + 9], 3) << "components";
+  EXPECT_EQ(bytes.find("\xFF\xC2"), std::string::npos) << "no progressive frame";
+  SECJpeg copy;
+  ASSERT_TRUE(copy.LoadFromFile(dir / "p.jpg"));
+  EXPECT_EQ(copy.m_width, 40);
+  EXPECT_EQ(copy.m_height, 30);
+  for (auto [x, y] : {std::pair{2, 2}, {37, 2}, {20, 15}, {37, 27}})
+    ExpectNear(Rgb(copy, x, y), Rgb(*picture, x, y), 12, "pixel");
+}
+
+TEST(Save, AFailedSaveLeavesTheOldFile) {
+  TempDir dir;
+  auto picture = Pattern<SECJpeg>(8, 8);
+  EXPECT_FALSE(picture->SaveToFile(dir / "no-such-folder/p.jpg"));
+  SECJpeg empty;
+  std::string old = dir.Write("old.jpg", "old bytes");
+  EXPECT_FALSE(empty.SaveToFile(old));
+  EXPECT_EQ(ReadBytes(old), "old bytes");
+}
+
+// A large JPEG asked for with a bound is decoded reduced by DCT scaling, no
+// smaller than the bound, and remembers the file's size.
+TEST(ReducedDecode, ScalesByTheLargestFactorThatKeepsTheBound) {
+  TempDir dir;
+  ASSERT_TRUE(Pattern<SECJpeg>(1024, 768)->SaveToFile(dir / "big.jpg"));
+  struct Case {
+    SIZE bound;
+    int width, height;
+  };
+  for (Case c : {Case{{0, 0}, 1024, 768}, Case{{256, 256}, 512, 384}, Case{{100, 90}, 128, 96},
+                 Case{{2000, 2000}, 1024, 768}}) {
+    SECJpeg picture;
+    picture.m_decodeBound = c.bound;
+    ASSERT_TRUE(picture.LoadFromFile(dir / "big.jpg"));
+    EXPECT_EQ(picture.m_width, c.width) << c.bound.cx;
+    EXPECT_EQ(picture.m_height, c.height) << c.bound.cx;
+    EXPECT_EQ(picture.m_fileSize.cx, 1024);
+    EXPECT_EQ(picture.m_fileSize.cy, 768);
+  }
+}
+
+} // namespace

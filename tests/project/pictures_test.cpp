@@ -1,0 +1,295 @@
+#include "platform/core/file.h"
+#include "platform/core/message_box.h"
+#include "platform/core/sec_dib.h"
+#include "platform/core/sec_gif.h"
+#include "platform/core/sec_jpeg.h"
+#include "project/pictures.h"
+#include "project/web_project.h"
+#include "tests/support/temp_dir.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr const char* kOpenFailed = "Sorry, the picture could not be opened.";
+constexpr const char* kMissing =
+    "One or more of the web pictures could not be found. Please select the picture again.";
+
+struct MessageRecorder {
+  MessageRecorder() {
+    previous = SetMessageBoxHandler([this](const std::string& text, unsigned) {
+      texts.push_back(text);
+      return IDOK;
+    });
+  }
+  ~MessageRecorder() { SetMessageBoxHandler(previous); }
+  std::vector<std::string> texts;
+  MessageBoxHandler previous;
+};
+
+// Writes a picture file of w x h in one colour (red 200, green 100, blue 50):
+// 8-bit for BMP and GIF, 24-bit for JPEG.
+void WritePicture(const std::string& path, std::int16_t kind, int w, int h) {
+  std::unique_ptr<SECPictureBase> picture = MakePicture(kind);
+  int bits = kind == PICTURE_JPEG ? 24 : 8;
+  BITMAPINFOHEADER header;
+  header.biWidth = w;
+  header.biHeight = h;
+  header.biBitCount = static_cast<std::uint16_t>(bits);
+  header.biSizeImage = DibRowBytes(static_cast<std::uint32_t>(bits), static_cast<std::uint32_t>(w)) *
+                       static_cast<std::uint32_t>(h);
+  picture->m_bitmapInfo.assign(reinterpret_cast<std::uint8_t*>(&header),
+                               reinterpret_cast<std::uint8_t*>(&header) + sizeof header);
+  if (bits == 8) {
+    picture->m_bitmapInfo.resize(sizeof header + 1024, 0);
+    picture->m_bitmapInfo[sizeof header + 4] = 50; // entry 1
+    picture->m_bitmapInfo[sizeof header + 5] = 100;
+    picture->m_bitmapInfo[sizeof header + 6] = 200;
+    picture->m_bits.assign(header.biSizeImage, 1);
+  } else {
+    picture->m_bits.resize(header.biSizeImage);
+    std::size_t stride = header.biSizeImage / static_cast<std::size_t>(h);
+    for (std::size_t row = 0; row < picture->m_bits.size(); row += stride)
+      for (std::size_t x = 0; x < static_cast<std::size_t>(w); ++x) {
+        picture->m_bits[row + 3 * x] = 50;
+        picture->m_bits[row + 3 * x + 1] = 100;
+        picture->m_bits[row + 3 * x + 2] = 200;
+      }
+  }
+  ASSERT_TRUE(picture->SaveToFile(path)) << path;
+}
+
+TEST(Extensions, GiveTheKindWithoutRegardToCase) {
+  struct Case {
+    const char* path;
+    const char* extension;
+    std::int16_t kind;
+  };
+  const Case cases[] = {
+      {"/pics/Sun.JPG", "JPG", PICTURE_JPEG},
+      {"x.Jpeg", "Jpeg", PICTURE_JPEG},
+      {"a.gif", "gif", PICTURE_GIF},
+      {"b.BMP", "BMP", PICTURE_BMP},
+      {"c.png", "png", 0},
+      {"noextension", "", 0},
+      {"ends.", "", 0},
+      {".bmp", "", 0},
+      {"/my.pics/photo", "pics/photo", 0},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(GetExtensionOf(c.path), c.extension) << c.path;
+    EXPECT_EQ(PictureKindOfExtension(GetExtensionOf(c.path)), c.kind) << c.path;
+  }
+}
+
+TEST(StoredNames, FollowPagePictureAndKind) {
+  EXPECT_EQ(StoredPictureName(0, ELEMENT_PICTURE1, PICTURE_JPEG), "IMG_P1_1.jpg");
+  EXPECT_EQ(StoredPictureName(1, ELEMENT_PICTURE2, PICTURE_GIF), "IMG_P2_2.gif");
+  EXPECT_EQ(StoredPictureName(2, ELEMENT_PICTURE1, PICTURE_BMP), "IMG_P3_1.bmp");
+}
+
+class PictureTest : public testing::Test {
+protected:
+  PictureTest() { project.m_folder = dir.Path(); }
+  const PageRecord& Page(int p) const { return project.m_pages[static_cast<std::size_t>(p)]; }
+  TempDir dir;
+  CWebProject project;
+  CDC dc;
+  MessageRecorder messages;
+};
+
+// What a picture becomes when it enters with a drawing context.
+TEST_F(PictureTest, LoadingFitsAndConverts) {
+  struct Case {
+    std::int16_t kind;
+    int w, h;
+    std::int16_t kindAfter;
+    int wAfter, hAfter;
+  };
+  const Case cases[] = {
+      {PICTURE_BMP, 640, 480, PICTURE_JPEG, 256, 192}, {PICTURE_GIF, 300, 1000, PICTURE_JPEG, 76, 256},
+      {PICTURE_JPEG, 257, 100, PICTURE_JPEG, 256, 99}, {PICTURE_JPEG, 256, 300, PICTURE_JPEG, 218, 256},
+      {PICTURE_GIF, 256, 256, PICTURE_GIF, 256, 256},  {PICTURE_BMP, 100, 80, PICTURE_JPEG, 100, 80},
+      {PICTURE_JPEG, 200, 50, PICTURE_JPEG, 200, 50},  {PICTURE_JPEG, 4000, 3000, PICTURE_JPEG, 256, 192},
+  };
+  const char* extension[] = {"", "jpg", "gif", "bmp"};
+  for (const Case& c : cases) {
+    std::string path = dir / ("in." + std::string(extension[c.kind]));
+    WritePicture(path, c.kind, c.w, c.h);
+    project.m_pictureChanged = 0;
+    ASSERT_EQ(project.LoadPicture(&dc, 1, ELEMENT_PICTURE2, path, "in", 1), 0);
+    const PageRecord& page = Page(1);
+    std::string label = std::to_string(c.w) + " x " + std::to_string(c.h);
+    EXPECT_EQ(page.m_pictureKind2, c.kindAfter) << label;
+    EXPECT_EQ(page.m_picture2->m_width, c.wAfter) << label;
+    EXPECT_EQ(page.m_picture2->m_height, c.hAfter) << label;
+    EXPECT_EQ(page.m_pictureRect2.right, c.wAfter) << label;
+    EXPECT_EQ(page.m_pictureRect2.bottom, c.hAfter) << label;
+    EXPECT_EQ(dynamic_cast<SECJpeg*>(page.m_picture2.get()) != nullptr, c.kindAfter == PICTURE_JPEG) << label;
+    EXPECT_EQ(page.m_picturePath2, path);
+    EXPECT_EQ(page.m_pictureName2, "in");
+    EXPECT_EQ(project.m_pictureChanged, 1);
+    EXPECT_FALSE(page.IsPresent(ELEMENT_PICTURE2)) << "the element waits for the picture to be stored";
+    if (c.kindAfter != c.kind || c.wAfter != c.w) {
+      EXPECT_EQ(page.m_picture2->GetBitmapInfo()->bmiHeader.biBitCount, 24) << label;
+      // A halftone of one colour is that colour.
+      DibRowReader reader(page.m_picture2->GetBitmapInfo(), page.m_picture2->m_bits.data());
+      std::uint8_t bgr[3];
+      reader.ReadPixel(c.wAfter / 2, c.hAfter / 2, bgr);
+      EXPECT_NEAR(bgr[2], 200, 4) << label;
+      EXPECT_NEAR(bgr[1], 100, 4) << label;
+    }
+  }
+  EXPECT_TRUE(messages.texts.empty());
+}
+
+TEST_F(PictureTest, WithoutADrawingContextNothingIsFitted) {
+  WritePicture(dir / "big.gif", PICTURE_GIF, 1000, 1000);
+  ASSERT_EQ(project.LoadPicture(nullptr, 0, ELEMENT_PICTURE1, dir / "big.gif", "big.gif", 0), 0);
+  EXPECT_EQ(Page(0).m_pictureKind1, PICTURE_GIF);
+  EXPECT_EQ(Page(0).m_picture1->m_width, 1000);
+  EXPECT_EQ(Page(0).m_pictureRect1.bottom, 1000);
+}
+
+TEST_F(PictureTest, ARefusedLoadKeepsThePreviousPicture) {
+  WritePicture(dir / "good.jpg", PICTURE_JPEG, 20, 10);
+  ASSERT_EQ(project.LoadPicture(&dc, 0, ELEMENT_PICTURE1, dir / "good.jpg", "good.jpg", 1), 0);
+  const SECPictureBase* before = Page(0).m_picture1.get();
+  project.m_pictureChanged = 0;
+  WritePicture(dir / "narrow.bmp", PICTURE_BMP, 10000, 5);
+  struct Case {
+    std::string path;
+    std::int16_t showErrors;
+  };
+  const Case cases[] = {
+      {dir.Write("photo.png", "png bytes"), 1},
+      {dir.Write("fake.jpg", "not a jpeg"), 1},
+      {dir.Write("fake.gif", "GIF89a broken"), 0},
+      {dir / "narrow.bmp", 1}, // its fitted height would be 0 pixels
+  };
+  for (const Case& c : cases) {
+    messages.texts.clear();
+    EXPECT_EQ(project.LoadPicture(&dc, 0, ELEMENT_PICTURE1, c.path, "x", c.showErrors), 1) << c.path;
+    EXPECT_EQ(messages.texts,
+              c.showErrors ? std::vector<std::string>{kOpenFailed} : std::vector<std::string>{})
+        << c.path;
+    EXPECT_EQ(Page(0).m_picture1.get(), before) << c.path;
+    EXPECT_EQ(Page(0).m_picturePath1, dir / "good.jpg");
+    EXPECT_EQ(project.m_pictureChanged, 0);
+  }
+  EXPECT_THROW(project.LoadPicture(&dc, 0, ELEMENT_PICTURE1, dir / "missing.jpg", "m", 1), CFileException);
+  EXPECT_EQ(Page(0).m_picture1.get(), before);
+}
+
+TEST_F(PictureTest, SavingStoresTheFileUnderItsFixedName) {
+  WritePicture(dir / "in.jpg", PICTURE_JPEG, 30, 20);
+  project.LoadPicture(&dc, 1, ELEMENT_PICTURE2, dir / "in.jpg", "in.jpg", 1);
+  project.SavePicture(1, ELEMENT_PICTURE2, 1);
+  EXPECT_EQ(project.m_pictureChanged, 0);
+  EXPECT_TRUE(FileExists(dir / "IMG_P2_2.jpg"));
+  EXPECT_EQ(Page(1).TextView(ELEMENT_PICTURE2), "IMG_P2_2.jpg");
+  EXPECT_EQ(Page(1).m_elementLength[ELEMENT_PICTURE2], 13);
+  EXPECT_EQ(Page(1).m_pictureName2, "IMG_P2_2.jpg");
+  EXPECT_EQ(Page(1).m_picturePath2, dir / "IMG_P2_2.jpg");
+
+  // Without updating, the file is written and the element left alone.
+  WritePicture(dir / "small.gif", PICTURE_GIF, 30, 20);
+  project.LoadPicture(&dc, 2, ELEMENT_PICTURE1, dir / "small.gif", "small.gif", 1);
+  project.SavePicture(2, ELEMENT_PICTURE1, 0);
+  EXPECT_TRUE(FileExists(dir / "IMG_P3_1.gif"));
+  EXPECT_FALSE(Page(2).IsPresent(ELEMENT_PICTURE1));
+  EXPECT_EQ(Page(2).m_pictureName1, "small.gif");
+
+  project.m_pictureChanged = 1;
+  project.SavePicture(0, ELEMENT_PICTURE1, 1);
+  EXPECT_EQ(project.m_pictureChanged, 0);
+  EXPECT_FALSE(FileExists(dir / "IMG_P1_1.jpg"));
+  EXPECT_FALSE(Page(0).IsPresent(ELEMENT_PICTURE1));
+}
+
+TEST_F(PictureTest, ReloadingAllReportsMissingPicturesOnce) {
+  for (int p = 0; p < 3; ++p)
+    for (std::int16_t element : {ELEMENT_PICTURE1, ELEMENT_PICTURE2}) {
+      std::string name = StoredPictureName(p, element, PICTURE_JPEG);
+      WritePicture(dir / name, PICTURE_JPEG, 300, 300);
+      project.m_pages[static_cast<std::size_t>(p)].SetText(element, name);
+    }
+  std::filesystem::remove(dir / "IMG_P3_1.jpg");
+  project.ReloadAllPictures();
+  EXPECT_EQ(messages.texts, std::vector<std::string>{kMissing});
+  EXPECT_FALSE(Page(2).IsPresent(ELEMENT_PICTURE1));
+  EXPECT_EQ(Page(2).m_picture1, nullptr);
+  for (int p = 0; p < 3; ++p) {
+    if (p < 2) {
+      ASSERT_NE(Page(p).m_picture1, nullptr);
+      EXPECT_EQ(Page(p).m_picture1->m_width, 300) << "reloaded pictures are not fitted again";
+    }
+    ASSERT_NE(Page(p).m_picture2, nullptr);
+    EXPECT_EQ(Page(p).TextView(ELEMENT_PICTURE2), StoredPictureName(p, ELEMENT_PICTURE2, PICTURE_JPEG));
+  }
+  messages.texts.clear();
+  project.ReloadAllPictures();
+  EXPECT_TRUE(messages.texts.empty()) << "empty elements are passed over";
+}
+
+// A project file is outside input: a picture name that leads out of the
+// project folder is treated as a missing picture, and nothing is read there.
+TEST_F(PictureTest, NamesThatLeaveTheProjectFolderAreMissingPictures) {
+  std::filesystem::create_directory(dir / "project");
+  std::filesystem::create_directory(dir / "project/sub");
+  project.m_folder = dir / "project";
+  WritePicture(dir / "outside.jpg", PICTURE_JPEG, 10, 10);
+  WritePicture(dir / "project/sub/inside.jpg", PICTURE_JPEG, 10, 10);
+  const std::string names[] = {"../outside.jpg", dir / "outside.jpg", "sub/inside.jpg", ".", ".."};
+  for (const std::string& name : names) {
+    messages.texts.clear();
+    project.m_pages[0].SetText(ELEMENT_PICTURE1, name);
+    project.ReloadAllPictures();
+    EXPECT_EQ(messages.texts, std::vector<std::string>{kMissing}) << name;
+    EXPECT_FALSE(Page(0).IsPresent(ELEMENT_PICTURE1)) << name;
+    EXPECT_EQ(Page(0).m_picture1, nullptr) << name;
+  }
+}
+
+TEST_F(PictureTest, ReloadingOnePictureMakesTheSlotAgreeWithTheElement) {
+  WritePicture(dir / "IMG_P1_2.gif", PICTURE_GIF, 1000, 1000);
+  project.m_pages[0].SetText(ELEMENT_PICTURE2, "IMG_P1_2.gif");
+  project.ReloadPicture(0, ELEMENT_PICTURE2);
+  ASSERT_NE(Page(0).m_picture2, nullptr);
+  EXPECT_EQ(Page(0).m_pictureKind2, PICTURE_GIF);
+  EXPECT_EQ(Page(0).m_picture2->m_width, 1000);
+
+  // An empty element drops the picture without looking at any file.
+  project.m_pages[0].ClearText(ELEMENT_PICTURE2);
+  project.ReloadPicture(0, ELEMENT_PICTURE2);
+  EXPECT_EQ(Page(0).m_picture2, nullptr);
+
+  // A missing file empties the element, keeps the slot and says nothing.
+  project.LoadPicture(nullptr, 0, ELEMENT_PICTURE2, dir / "IMG_P1_2.gif", "IMG_P1_2.gif", 0);
+  project.m_pages[0].SetText(ELEMENT_PICTURE2, "IMG_P1_2.jpg");
+  project.ReloadPicture(0, ELEMENT_PICTURE2);
+  EXPECT_FALSE(Page(0).IsPresent(ELEMENT_PICTURE2));
+  EXPECT_NE(Page(0).m_picture2, nullptr);
+  EXPECT_TRUE(messages.texts.empty());
+}
+
+TEST_F(PictureTest, OpeningAProjectReloadsItsStoredPictures) {
+  WritePicture(dir / "in.bmp", PICTURE_BMP, 50, 40);
+  project.LoadPicture(&dc, 0, ELEMENT_PICTURE1, dir / "in.bmp", "in.bmp", 1);
+  project.SavePicture(0, ELEMENT_PICTURE1, 1);
+  project.Save(dir.Path(), "P");
+  CWebProject opened;
+  ASSERT_EQ(opened.Open(dir / "P.fvw"), 0);
+  ASSERT_NE(opened.m_pages[0].m_picture1, nullptr);
+  EXPECT_EQ(opened.m_pages[0].m_pictureKind1, PICTURE_JPEG);
+  EXPECT_EQ(opened.m_pages[0].m_picture1->m_width, 50);
+  EXPECT_EQ(opened.m_pages[0].m_picturePath1, dir / "IMG_P1_1.jpg");
+  EXPECT_TRUE(messages.texts.empty());
+}
+
+} // namespace

@@ -1,0 +1,223 @@
+#include "platform/core/file.h"
+#include "platform/core/message_box.h"
+#include "project/project_file.h"
+#include "project/web_project.h"
+#include "tests/support/temp_dir.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr const char* kRejected = "Sorry, the file is out-of-date or has been corrupted.";
+
+struct MessageRecorder {
+  MessageRecorder() {
+    previous = SetMessageBoxHandler([this](const std::string& text, unsigned) {
+      texts.push_back(text);
+      return IDOK;
+    });
+  }
+  ~MessageRecorder() { SetMessageBoxHandler(previous); }
+  std::vector<std::string> texts;
+  MessageBoxHandler previous;
+};
+
+std::string Le32(std::int32_t v) {
+  std::string s(4, '\0');
+  for (int k = 0; k < 4; ++k)
+    s[static_cast<std::size_t>(k)] = static_cast<char>(static_cast<std::uint32_t>(v) >> (8 * k));
+  return s;
+}
+
+TEST(ProjectFileSave, AnEmptyProjectIs481Bytes) {
+  TempDir dir;
+  CWebProject project;
+  project.m_type = PROJECT_PERSONAL;
+  project.m_style = 1;
+  ASSERT_EQ(project.Save(dir.Path(), "P"), 0);
+  std::string expected = Le32(1128) + Le32(1100) + std::string("\x02\x00\x01\x00", 4) + std::string(64, '\0');
+  for (int page = 0; page < 3; ++page) {
+    for (int id = 0; id < 19; ++id)
+      expected += std::string("\x01\x00\x00\x00\x00", 5);
+    expected += std::string(40, '\0');
+  }
+  ASSERT_EQ(expected.size(), 481u);
+  EXPECT_EQ(ReadBytes(dir / "P.fvw"), expected);
+}
+
+TEST(ProjectFileSave, WithAFolderTheFileBecomesTheProjectsAndLaterSavesGoThere) {
+  TempDir dir;
+  std::filesystem::create_directory(dir / "P");
+  CWebProject project;
+  project.Save(dir / "P", "P");
+  EXPECT_EQ(project.m_path, dir / "P/P.fvw");
+  EXPECT_EQ(project.m_folder, dir / "P");
+  EXPECT_EQ(project.m_name, "P");
+  project.m_pages[0].SetText(ELEMENT_HEADLINE, "Later");
+  project.Save();
+  EXPECT_EQ(ReadBytes(dir / "P/P.fvw").size(), 481u + 5);
+  EXPECT_EQ(std::filesystem::directory_iterator(dir / "P")->path().filename(), "P.fvw")
+      << "no file left beside it";
+}
+
+TEST(ProjectFileSave, AFolderThatDoesNotExistRaisesAndKeepsTheRecord) {
+  TempDir dir;
+  CWebProject project;
+  project.Save(dir.Path(), "Old");
+  EXPECT_THROW(project.Save(dir / "missing", "New"), CFileException);
+  EXPECT_EQ(project.m_path, dir / "Old.fvw");
+  EXPECT_EQ(project.m_folder, dir.Path());
+  EXPECT_EQ(project.m_name, "Old");
+}
+
+TEST(ProjectFileSave, AFailedSaveLeavesNoCutFileBehind) {
+  TempDir dir;
+  CWebProject project;
+  project.Save(dir.Path(), "P");
+  // A save that cannot complete (here: the target turned into a folder)
+  // must not leave a cut file behind.
+  std::filesystem::remove(dir / "P.fvw");
+  std::filesystem::create_directory(dir / "P.fvw");
+  EXPECT_THROW(project.Save(), CFileException);
+  EXPECT_TRUE(std::filesystem::is_directory(dir / "P.fvw"));
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.Path()), {}), 1);
+}
+
+TEST(ProjectFileRoundTrip, GivesBackEveryStoredField) {
+  TempDir dir;
+  CWebProject saved;
+  saved.m_type = PROJECT_NEWSLETTER;
+  saved.m_style = 2;
+  for (std::size_t i = 0; i < 64; ++i)
+    saved.m_headerReserved[i] = static_cast<std::uint8_t>(200 - i);
+  for (int p = 0; p < 3; ++p) {
+    PageRecord& page = saved.m_pages[static_cast<std::size_t>(p)];
+    for (int id = 0; id < kElementCount; ++id)
+      page.SetText(id, std::string(static_cast<std::size_t>(ElementCapacity(id) - 1 - p),
+                                   static_cast<char>('A' + id)));
+    page.SetText(ELEMENT_CAPTION1, "caf\xE9 \xA9\r\nline");
+    // Picture names are checked against the folder on opening; they have
+    // their own tests.
+    page.ClearText(ELEMENT_PICTURE1);
+    page.ClearText(ELEMENT_PICTURE2);
+    page.m_footnoteCount1 = 4;
+    page.m_footnotePos1 = {1, 2, 3, 65000};
+    page.m_footnoteCount2 = p;
+    page.m_footnotePos2 = {-1, 0, 7, p};
+  }
+  saved.Save(dir.Path(), "Full");
+
+  CWebProject opened;
+  ASSERT_EQ(opened.Open(dir / "Full.fvw"), 0);
+  EXPECT_EQ(opened.m_type, PROJECT_NEWSLETTER);
+  EXPECT_EQ(opened.m_style, 2);
+  EXPECT_EQ(opened.m_headerReserved, saved.m_headerReserved);
+  for (std::size_t p = 0; p < 3; ++p)
+    for (int id = 0; id < kElementCount; ++id) {
+      EXPECT_EQ(opened.m_pages[p].m_elementLength[id], saved.m_pages[p].m_elementLength[id]);
+      EXPECT_EQ(opened.m_pages[p].TextView(id), saved.m_pages[p].TextView(id));
+    }
+  EXPECT_EQ(opened.m_pages[2].m_footnotePos1, saved.m_pages[2].m_footnotePos1);
+  EXPECT_EQ(opened.m_pages[2].m_footnoteCount2, 2);
+  EXPECT_EQ(opened.m_pages[1].m_footnotePos2, saved.m_pages[1].m_footnotePos2);
+  opened.Save();
+  std::vector<std::uint8_t> expected = EncodeProjectFile(saved);
+  EXPECT_EQ(ReadBytes(dir / "Full.fvw"), std::string(expected.begin(), expected.end()));
+}
+
+// Each case is a folder with a project file and the word "accepted" or
+// "rejected".
+class ProjectFileCases : public testing::TestWithParam<std::string> {};
+
+TEST_P(ProjectFileCases, AreAcceptedOrRejectedWithTheMessage) {
+  const std::string folder = std::string(FOLIVO_TEST_DATA) + "/project_file/" + GetParam();
+  const bool accepted = ReadBytes(folder + "/expected").starts_with("accepted");
+  MessageRecorder messages;
+  CWebProject project;
+  project.m_name = "Before";
+  project.m_curPage = 2;
+  project.m_curElement = 5;
+  std::int16_t result = project.Open(folder + "/project.fvw");
+  EXPECT_EQ(project.m_curPage, 2);
+  EXPECT_EQ(project.m_curElement, 0);
+  if (accepted) {
+    EXPECT_EQ(result, 0);
+    EXPECT_EQ(project.m_name, "project");
+    EXPECT_EQ(project.m_folder, folder);
+    EXPECT_EQ(project.m_type, PROJECT_NEWSLETTER);
+    EXPECT_EQ(project.m_style, 2);
+    EXPECT_TRUE(std::ranges::find(messages.texts, kRejected) == messages.texts.end());
+    return;
+  }
+  EXPECT_EQ(result, 1);
+  EXPECT_EQ(messages.texts, std::vector<std::string>{kRejected});
+  EXPECT_TRUE(project.m_name.empty() && project.m_path.empty() && project.m_folder.empty());
+  EXPECT_EQ(project.m_type, 0);
+  EXPECT_EQ(project.m_style, 0);
+  for (const PageRecord& page : project.m_pages) {
+    for (int id = 0; id < kElementCount; ++id)
+      EXPECT_EQ(page.m_elementLength[id], 1) << id;
+    EXPECT_EQ(page.m_footnoteCount1, 0);
+  }
+}
+
+std::vector<std::string> CaseFolders() {
+  std::vector<std::string> names;
+  for (const auto& entry :
+       std::filesystem::directory_iterator(std::string(FOLIVO_TEST_DATA) + "/project_file"))
+    names.push_back(entry.path().filename().string());
+  std::ranges::sort(names);
+  return names;
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, ProjectFileCases, testing::ValuesIn(CaseFolders()),
+                         [](const testing::TestParamInfo<std::string>& info) { return info.param; });
+
+TEST(ProjectFileOpen, TheHeaderBlockKeepsWhatWasRead) {
+  TempDir dir;
+  std::string bytes = Le32(1128) + Le32(1101) + std::string("\x01\x00\x02\x00", 4) + std::string(64, '\x07');
+  MessageRecorder messages;
+  CWebProject project;
+  EXPECT_EQ(project.Open(dir.Write("bad.fvw", bytes)), 1);
+  EXPECT_EQ(project.m_recordSize, 1101);
+  EXPECT_EQ(project.m_headerReserved[63], 7);
+  EXPECT_EQ(project.m_type, 0);
+}
+
+TEST(ProjectFileOpen, NameAndFolderComeFromThePath) {
+  TempDir dir;
+  std::filesystem::create_directories(dir / "My.Project");
+  std::filesystem::create_directories(dir / "Other");
+  CWebProject project;
+  project.Save(dir / "My.Project", "My.Project");
+  std::filesystem::copy_file(dir / "My.Project/My.Project.fvw", dir / "Other/Copy.fvw");
+
+  CWebProject opened;
+  ASSERT_EQ(opened.Open(dir / "My.Project/My.Project.fvw"), 0);
+  EXPECT_EQ(opened.m_name, "My.Project");
+  EXPECT_EQ(opened.m_folder, dir / "My.Project");
+  ASSERT_EQ(opened.Open(dir / "Other/Copy.fvw"), 0);
+  EXPECT_EQ(opened.m_name, "Copy");
+  EXPECT_EQ(opened.m_folder, dir / "Other");
+  opened.m_pages[1].SetText(ELEMENT_TITLE1, "T");
+  opened.Save();
+  EXPECT_EQ(ReadBytes(dir / "Other/Copy.fvw").size(), 482u);
+  EXPECT_EQ(ReadBytes(dir / "My.Project/My.Project.fvw").size(), 481u);
+}
+
+TEST(ProjectFileOpen, AFileThatCannotBeOpenedRaisesAfterTheReset) {
+  TempDir dir;
+  CWebProject project;
+  project.m_name = "Kept?";
+  project.m_pages[0].SetText(ELEMENT_TITLE1, "old");
+  EXPECT_THROW(project.Open(dir / "missing.fvw"), CFileException);
+  EXPECT_TRUE(project.m_name.empty());
+  EXPECT_FALSE(project.m_pages[0].IsPresent(ELEMENT_TITLE1));
+}
+
+} // namespace
