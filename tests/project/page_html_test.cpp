@@ -122,8 +122,9 @@ TEST_P(PageTemplateCase, WritesTheExpectedBytes) {
   const std::string expected = ReadBytes(folder + "/expected.htm");
   ASSERT_GE(page.m_htmlLength, 0);
   EXPECT_EQ(std::string(page.m_html.data(), static_cast<std::size_t>(page.m_htmlLength)), expected);
-  if (anchors >= 0)
+  if (anchors >= 0) {
     EXPECT_EQ(project.m_footnoteNumber, anchors);
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, PageTemplateCase, testing::ValuesIn(CaseNames()),
