@@ -1,7 +1,6 @@
 #include "project/page_html.h"
 
 #include "platform/core/file.h"
-#include "project/byte_scan.h"
 #include "project/html_output.h"
 #include "project/web_data.h"
 #include "project/web_project.h"
@@ -22,23 +21,27 @@ bool IsIndex(int value) {
   return value >= 0 && value < 3;
 }
 
-// Reads the whole template; throws CFileException.
-std::string ReadTemplate(const std::string& path) {
-  CFile file(path, CFile::modeRead);
-  const std::uint64_t length = file.GetLength();
-  if (length > kMaxTemplateBytes)
-    throw CFileException(CFileException::generic, path);
-  std::string bytes(static_cast<std::size_t>(length), '\0');
-  bytes.resize(file.Read(bytes.data(), bytes.size()));
-  file.Close();
-  return bytes;
-}
+// A template read whole; throws CFileException.
+struct TemplateBytes {
+  explicit TemplateBytes(const std::string& path) {
+    CFile file(path, CFile::modeRead);
+    const std::uint64_t length = file.GetLength();
+    if (length > kMaxTemplateBytes)
+      throw CFileException(CFileException::generic, path);
+    bytes = std::make_unique_for_overwrite<char[]>(static_cast<std::size_t>(length) + 1);
+    size = file.Read(bytes.get(), static_cast<std::size_t>(length));
+    file.Close();
+  }
+
+  std::unique_ptr<char[]> bytes;
+  std::size_t size = 0;
+};
 
 // Interprets one template into the current page of a project.
 class PageBuilder {
 public:
-  PageBuilder(CWebProject& project, const std::string& bytes)
-      : m_project(project), m_page(project.CurrentPage()), m_bytes(bytes.data()), m_size(bytes.size()) {}
+  PageBuilder(CWebProject& project, const TemplateBytes& bytes)
+      : m_project(project), m_page(project.CurrentPage()), m_bytes(bytes.bytes.get()), m_size(bytes.size) {}
 
   // Returns the number of bytes written.
   std::size_t Run() {
@@ -46,10 +49,10 @@ public:
     m_cursor = start;
     std::size_t i = 0;
     while (i < m_size) {
-      const std::size_t run = FindAnyOf<'?', '[', ']', '{', '}'>(m_bytes + i, m_size - i);
-      if (m_block && m_element && run > 0)
-        PutBytes(m_page.m_html, &m_cursor, m_bytes + i, run);
-      i += run;
+      if (m_block && m_element)
+        i += PutBytesUntil<MarkupBytes>(m_page.m_html, &m_cursor, m_bytes + i, m_size - i);
+      else
+        i += FindAny<MarkupBytes>(m_bytes + i, m_size - i);
       if (i >= m_size)
         break;
       switch (m_bytes[i]) {
@@ -201,7 +204,7 @@ std::int16_t GetPageTemplateEntry(int type, int style, int page) {
 void CWebProject::BuildPageHtml() {
   UpdatePageStarted();
   const std::string path = GetWebDataPath(GetPageTemplateEntry(m_type, m_style, m_curPage));
-  const std::string bytes = ReadTemplate(path);
+  const TemplateBytes bytes(path);
   m_footnoteNumber = 0;
   PageBuilder builder(*this, bytes);
   CurrentPage().m_htmlLength = static_cast<std::int32_t>(builder.Run());

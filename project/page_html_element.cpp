@@ -1,4 +1,3 @@
-#include "project/byte_scan.h"
 #include "project/html_output.h"
 #include "project/web_data.h"
 #include "project/web_project.h"
@@ -49,14 +48,15 @@ void WriteParagraphs(CWebProject& project, char** cursor, int id) {
     if (mark)
       stop = static_cast<std::size_t>(marks[k]);
     while (i < stop) {
-      const std::size_t run = FindAnyOf<'\r', '\n'>(text.data() + i, stop - i);
-      PutBytes(page.m_html, cursor, text.data() + i, run);
-      i += run;
+      i += PutBytesUntil<LineBreakBytes>(page.m_html, cursor, text.data() + i, stop - i);
       if (i >= stop)
         break;
       if (text[i] == '\r') {
         project.WriteParaClose(cursor);
         project.WriteParaOpen(cursor);
+        // The line feed of a CR LF pair writes nothing either.
+        if (i + 1 < stop && text[i + 1] == '\n')
+          ++i;
       }
       ++i;
     }
