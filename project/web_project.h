@@ -33,9 +33,38 @@ public:
   // ClearPicture, ViewPage, CloseViewer, LoadPicture, SavePicture,
   // FitPicture, PrintAdvice.
 
+  // Write "<P>" or "</P>" at *cursor, which points into the current page's
+  // HTML, and move it on; the buffer grows when they do not fit.
+  virtual void WriteParaOpen(char** cursor);
+  virtual void WriteParaClose(char** cursor);
+  // Writes the text of element id (a real element of the current page or one
+  // of the pseudo elements naming other pages) at *cursor and moves it on;
+  // texts 1 and 2 become paragraphs with footnote anchors. Nothing is
+  // escaped. An unknown id writes nothing.
+  virtual void WriteElement(char** cursor, std::int16_t id);
+  // Builds web page m_curPage + 1 from its template into that page record's
+  // m_html and m_htmlLength. A template that cannot be opened or read (or is
+  // too large to hold) throws CFileException and leaves the page as it was.
+  virtual void BuildPageHtml();
+
   // Marks each page started when any element is present or it holds a
   // picture.
   virtual void UpdatePageStarted();
+  // The element holding page-wide footnote n of the current page: 7 to 10
+  // for text 1's, 15 to 18 for text 2's, 0 when there is none.
+  virtual std::int16_t FootnoteElement(std::int16_t n);
+
+  // Copies WebData entry index into m_folder under the file's own name.
+  // Throws CFileException when the entry cannot be opened (before any target
+  // is made) or the copy cannot be written.
+  virtual void CopyDataFile(std::int16_t index);
+  // Copies the support files of m_type and m_style in ascending order;
+  // stops at the first that fails, by its CFileException.
+  virtual void CopyStyleFiles();
+  // Builds and writes index.htm, page2.htm and page3.htm into m_folder, in
+  // this order; the first failure throws CFileException and the later pages
+  // are not written. m_curPage keeps its value on every path.
+  virtual void WriteAllPages();
 
   // Makes the slot of element 6 or 14 of page agree with the stored file the
   // element names; a missing or unreadable file empties the element. No

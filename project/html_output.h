@@ -1,0 +1,59 @@
+#pragma once
+
+#include "project/byte_scan.h"
+
+#include <algorithm>
+#include <cstddef>
+#include <cstring>
+#include <string_view>
+#include <vector>
+
+// A page never grows past this; a real project's page needs a few hundred
+// kilobytes at most, so only a template that writes the texts over and over
+// can reach it, and what it writes beyond is dropped.
+inline constexpr std::size_t kMaxPageBytes = 16u << 20;
+
+// Bytes free in html after cursor, which points into it.
+inline std::size_t Room(const std::vector<char>& html, const char* cursor) {
+  return static_cast<std::size_t>(html.data() + html.size() - cursor);
+}
+
+// Grows html, keeping its bytes and moving *cursor along, so that at least
+// size bytes are free after *cursor, as far as kMaxPageBytes allows. Returns
+// the free room afterwards: less than size only at the limit.
+std::size_t MakeRoom(std::vector<char>& html, char** cursor, std::size_t size);
+
+// Copies the bytes to *cursor, which points into html, and moves *cursor
+// past them, growing html when they do not fit; nothing is ever written
+// past html's end, and bytes past kMaxPageBytes are dropped.
+inline void PutBytes(std::vector<char>& html, char** cursor, const char* bytes, std::size_t size) {
+  if (size > Room(html, *cursor))
+    size = std::min(size, MakeRoom(html, cursor, size));
+  if (size > 0)
+    std::memcpy(*cursor, bytes, size);
+  *cursor += size;
+}
+
+inline void PutBytes(std::vector<char>& html, char** cursor, std::string_view text) {
+  PutBytes(html, cursor, text.data(), text.size());
+}
+
+// Copies bytes to *cursor up to the first byte in Set and
+// returns how many of them it passed (all size when there is none); like
+// PutBytes it grows html and drops what lies past the limit.
+template <class Set>
+std::size_t PutBytesUntil(std::vector<char>& html, char** cursor, const char* bytes, std::size_t size) {
+  std::size_t done = 0;
+  while (done < size) {
+    std::size_t room = Room(html, *cursor);
+    if (room == 0 && (room = MakeRoom(html, cursor, size - done)) == 0)
+      return done + FindAny<Set>(bytes + done, size - done);
+    const std::size_t chunk = std::min(size - done, room);
+    const std::size_t copied = CopyUntilAny<Set>(bytes + done, chunk, *cursor);
+    *cursor += copied;
+    done += copied;
+    if (copied < chunk)
+      break;
+  }
+  return done;
+}

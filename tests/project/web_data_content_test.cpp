@@ -1,0 +1,105 @@
+// The WebData folder shipped with the program: every list position names a
+// file of the kind its role needs.
+#include "project/page_files.h"
+#include "project/page_html.h"
+#include "project/web_data.h"
+#include "tests/support/temp_dir.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <cstring>
+#include <filesystem>
+#include <set>
+#include <string>
+
+namespace {
+
+const std::string kWebData = std::string(FOLIVO_TEST_DATA) + "/../../webdata";
+
+class WebDataContent : public testing::Test {
+protected:
+  void SetUp() override {
+    ReadWebDataList(ReadBytes(kWebData + "/Web_dir.txt"));
+    std::snprintf(g_webDataFolder, sizeof g_webDataFolder, "%s", kWebData.c_str());
+  }
+
+  static std::string Entry(int i) { return g_webDataNames[i]; }
+  static std::string Bytes(int i) { return ReadBytes(GetWebDataPath(i)); }
+  static bool IsFile(int i) { return std::filesystem::is_regular_file(GetWebDataPath(i)); }
+  static std::string FileName(int i) { return std::filesystem::path(Entry(i)).filename().string(); }
+};
+
+std::uint32_t Le(const std::string& bytes, std::size_t at, int size) {
+  std::uint32_t value = 0;
+  for (int i = size - 1; i >= 0; --i)
+    value = value << 8 | static_cast<unsigned char>(bytes[at + static_cast<std::size_t>(i)]);
+  return value;
+}
+
+TEST_F(WebDataContent, EveryPositionHoldsAWord) {
+  ASSERT_GE(g_webDataCount, 99);
+  for (int i = 0; i < 99; ++i)
+    EXPECT_FALSE(Entry(i).empty()) << i;
+}
+
+TEST_F(WebDataContent, FixedRoles) {
+  // The viewer program is built into the folder, not kept in it.
+  EXPECT_EQ(Entry(WEBDATA_VIEWER), "/folivo-viewer");
+
+  const std::string palette = Bytes(WEBDATA_PALETTE_PICTURE);
+  ASSERT_GE(palette.size(), 14u + 40u + 1024u);
+  EXPECT_EQ(palette.substr(0, 2), "BM");
+  EXPECT_EQ(Le(palette, 14, 4), 40u); // header size
+  EXPECT_EQ(Le(palette, 28, 2), 8u);  // bits per pixel
+  EXPECT_EQ(Le(palette, 30, 4), 0u);  // uncompressed
+  const std::uint32_t used = Le(palette, 46, 4);
+  EXPECT_TRUE(used == 0 || used == 256);
+  bool artColours = false;
+  for (int entry = 10; entry <= 63; ++entry)
+    artColours |= Le(palette, 54 + 4 * static_cast<std::size_t>(entry), 3) != 0;
+  EXPECT_TRUE(artColours);
+
+  for (int advice : {WEBDATA_GENERAL_ADVICE, WEBDATA_FINISH_ADVICE})
+    EXPECT_EQ(Bytes(advice).rfind("{\\rtf1", 0), 0u) << advice;
+  const std::string finish = Bytes(WEBDATA_FINISH_ADVICE);
+  EXPECT_NE(finish.find("XXX1"), std::string::npos);
+  EXPECT_NE(finish.find("XXX2"), std::string::npos);
+  EXPECT_GT(Bytes(WEBDATA_GENERAL_ADVICE).size(), 8000u);
+
+  for (int example : {WEBDATA_NEWSLETTER_EXAMPLE, WEBDATA_PERSONAL_EXAMPLE, WEBDATA_REPORT_EXAMPLE}) {
+    const std::string page = Bytes(example);
+    EXPECT_EQ(page.rfind("<!DOCTYPE html>", 0), 0u) << example;
+    EXPECT_NE(page.find("<meta charset=\"windows-1252\">"), std::string::npos) << example;
+  }
+}
+
+// Each style's templates are HTML that uses every support file of the style,
+// directly or through the style's other support files.
+TEST_F(WebDataContent, TemplatesAndTheirSupportFiles) {
+  std::set<std::string> allSupportNames;
+  for (int type = 0; type < 3; ++type) {
+    for (int style = 0; style < 3; ++style) {
+      std::string styleText;
+      for (int page = 0; page < 3; ++page) {
+        const int entry = GetPageTemplateEntry(type, style, page);
+        ASSERT_TRUE(IsFile(entry)) << entry;
+        const std::string bytes = Bytes(entry);
+        EXPECT_EQ(bytes.rfind("<!DOCTYPE html>", 0), 0u) << entry;
+        EXPECT_NE(bytes.find("<meta charset=\"windows-1252\">"), std::string::npos) << entry;
+        styleText += bytes;
+      }
+      const SupportFileRange range = GetSupportFileRange(type, style);
+      for (int entry = range.first; entry <= range.last; ++entry) {
+        ASSERT_TRUE(IsFile(entry)) << entry;
+        styleText += Bytes(entry);
+        EXPECT_TRUE(allSupportNames.insert(FileName(entry)).second) << "two styles share " << FileName(entry);
+      }
+      for (int entry = range.first; entry <= range.last; ++entry)
+        EXPECT_NE(styleText.find("\"" + FileName(entry) + "\""), std::string::npos)
+            << FileName(entry) << " is not used by its style";
+    }
+  }
+}
+
+} // namespace
