@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QApplication>
+
+// The one application object of a test program, made on first use.
+inline QApplication& TestApp() {
+  static int argc = 1;
+  static char name[] = "folivo-test";
+  static char* argv[] = {name, nullptr};
+  static QApplication app(argc, argv);
+  return app;
+}
+
+// A member placed before any widget member makes sure the application exists.
+struct WithTestApp {
+  WithTestApp() { TestApp(); }
+};
