@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <string>
 
+class CWnd;
+
 // The one project of the run: name, file and folder, type and style, the
 // element and web page being worked on, and the three page records. Every
 // file the program reads or writes for the project goes through its virtual
@@ -41,6 +43,12 @@ public:
   // On the current page: element 6 or 14 loses its picture object and its
   // text; any other element is left alone. Returns 0.
   virtual std::int16_t ClearPicture(std::int16_t element);
+  // Prints advice document mode (AdviceMode) in a hidden control, child of
+  // parent; in the finish mode the first "XXX1" becomes text1 and then the
+  // first "XXX2" text2. Failures are shown as messages; any other mode does
+  // nothing.
+  virtual void PrintAdvice(CWnd* parent, std::int16_t mode, const std::string* text1,
+                           const std::string* text2);
 
   PageRecord& CurrentPage() { return m_pages[static_cast<std::size_t>(m_curPage)]; }
 
