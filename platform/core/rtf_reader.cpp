@@ -11,6 +11,7 @@ namespace {
 // hostile file cannot grow the state stack without bound.
 constexpr std::size_t kMaxDepth = 512;
 constexpr int kMaxParam = 1'000'000'000;
+constexpr std::size_t kMaxTabStops = 64;
 
 enum class Dest { body, skip, fontTable, colorTable };
 
@@ -340,6 +341,8 @@ private:
       para.spaceBefore = Twips(param);
     else if (w == "sa")
       para.spaceAfter = Twips(param);
+    else if (w == "tx" && para.tabStops.size() < kMaxTabStops)
+      para.tabStops.push_back(Twips(param));
   }
 
   static int Twips(int value) { return std::clamp(value, -31680, 31680); }

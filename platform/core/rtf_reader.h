@@ -33,6 +33,7 @@ struct RtfParaFormat {
   int firstIndent = 0;
   int spaceBefore = 0;
   int spaceAfter = 0;
+  std::vector<int> tabStops; // from the left indent's origin, in the order given
 
   bool operator==(const RtfParaFormat&) const = default;
 };

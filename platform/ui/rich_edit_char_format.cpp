@@ -148,5 +148,9 @@ QTextBlockFormat ToQtBlockFormat(const RtfParaFormat& rtf) {
   format.setTextIndent(rtf.firstIndent * kPixelsPerTwip);
   format.setTopMargin(rtf.spaceBefore * kPixelsPerTwip);
   format.setBottomMargin(rtf.spaceAfter * kPixelsPerTwip);
+  QList<QTextOption::Tab> tabs;
+  for (int stop : rtf.tabStops)
+    tabs.append(QTextOption::Tab(stop * kPixelsPerTwip, QTextOption::LeftTab));
+  format.setTabPositions(tabs);
   return format;
 }

@@ -8,6 +8,8 @@
 #include <QTextDocument>
 #include <QTextLayout>
 
+#include <vector>
+
 namespace {
 constexpr double kReferenceDpi = 96.0;
 
@@ -60,42 +62,42 @@ std::int32_t CRichEditCtrl::FormatRange(FORMATRANGE* range, bool display) {
 
   // Whole lines from the one holding start, as many as fit the height; at
   // least one, so that every page moves on.
+  struct PlacedLine {
+    QTextLine line;
+    QPointF origin;
+  };
+  std::vector<PlacedLine> page;
   QTextBlock block = doc->findBlock(start);
   layout->blockBoundingRect(block);
   QTextLine first = block.layout()->lineForTextPosition(start - block.position());
   int lineIndex = first.isValid() ? first.lineNumber() : 0;
   const qreal top = block.layout()->position().y() + (first.isValid() ? first.y() : 0);
-  qreal bottom = top;
   int next = end;
-  bool any = false;
   for (; block.isValid() && next == end; block = block.next(), lineIndex = 0) {
     layout->blockBoundingRect(block);
     QTextLayout* lines = block.layout();
     for (int i = lineIndex; i < lines->lineCount(); ++i) {
       QTextLine line = lines->lineAt(i);
-      qreal lineBottom = lines->position().y() + line.y() + line.height();
-      if (any && lineBottom - top > height) {
+      if (!page.empty() && lines->position().y() + line.y() + line.height() - top > height) {
         next = block.position() + line.textStart();
         break;
       }
-      bottom = lineBottom;
-      any = true;
+      page.push_back({line, lines->position()});
     }
   }
 
   auto* dc = dynamic_cast<CQtPrintDC*>(range->hdc);
   QPainter* painter = dc != nullptr ? dc->Painter() : nullptr;
   if (display && painter != nullptr) {
+    // Line by line, so that nothing of the next page is drawn, not even
+    // outside a clip.
     painter->save();
     painter->translate(area.topLeft());
     painter->scale(sx, sy);
     painter->translate(0, -top);
-    const QRectF clip(0, top, width, bottom - top);
-    painter->setClipRect(clip);
-    QAbstractTextDocumentLayout::PaintContext context;
-    context.clip = clip;
-    context.palette.setColor(QPalette::Text, Qt::black);
-    layout->draw(painter, context);
+    painter->setPen(Qt::black);
+    for (const PlacedLine& placed : page)
+      placed.line.draw(painter, placed.origin);
     painter->restore();
   }
   return AnsiFromDoc(next);

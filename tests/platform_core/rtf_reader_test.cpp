@@ -122,9 +122,10 @@ TEST(RtfReader, ColourZeroAndUnknownColoursAreAutomatic) {
 }
 
 TEST(RtfReader, ParagraphFormatsBelongToTheParagraphTheyEnd) {
-  RtfDocument doc = Read(R"({\rtf1\qc\li720\fi-360\sb120\sa240 one\par\pard\qr two\par\pard three})");
+  RtfDocument doc =
+      Read(R"({\rtf1\qc\li720\fi-360\sb120\sa240\tx720\tx1440 one\par\pard\qr two\par\pard three})");
   ASSERT_EQ(doc.paragraphs.size(), 3u);
-  EXPECT_EQ(doc.paragraphs[0].format, (RtfParaFormat{RtfAlign::center, 720, 0, -360, 120, 240}));
+  EXPECT_EQ(doc.paragraphs[0].format, (RtfParaFormat{RtfAlign::center, 720, 0, -360, 120, 240, {720, 1440}}));
   EXPECT_EQ(doc.paragraphs[1].format.align, RtfAlign::right);
   EXPECT_EQ(doc.paragraphs[2].format, RtfParaFormat{});
 }
