@@ -411,6 +411,14 @@ private:
   void Emit(char32_t c) {
     if (m_state.dest != Dest::body)
       return;
+    // Line and paragraph separators are paragraphs; other control
+    // characters are no text.
+    if (c == 0x2028 || c == 0x2029) {
+      Paragraph();
+      return;
+    }
+    if (c < 0x20 && c != '\t')
+      return;
     m_highSurrogate = 0;
     std::vector<RtfRun>& runs = m_doc.paragraphs.back().runs;
     if (runs.empty() || !(runs.back().format == m_state.chr))

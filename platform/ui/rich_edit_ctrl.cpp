@@ -74,7 +74,7 @@ QString CutToRoom(const QString& text, std::int32_t& room) {
 CRichEditCtrl::CRichEditCtrl(QWidget* parent) : QTextEdit(parent) {
   setAcceptRichText(true);
   setTabChangesFocus(false);
-  SetStyle(ES_MULTILINE | WS_VISIBLE);
+  SetStyle(ES_MULTILINE | WS_VISIBLE | WS_TABSTOP);
 }
 
 CRichEditCtrl::~CRichEditCtrl() = default;
@@ -96,7 +96,11 @@ void CRichEditCtrl::SetStyle(std::uint32_t style) {
   setHorizontalScrollBarPolicy(style & WS_HSCROLL ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
   setLineWrapMode(multiLine && !(style & ES_AUTOHSCROLL) ? QTextEdit::WidgetWidth : QTextEdit::NoWrap);
   setFocusPolicy(style & WS_TABSTOP ? Qt::StrongFocus : Qt::ClickFocus);
-  setVisible(style & WS_VISIBLE);
+  // A control without a parent never opens a window of its own.
+  if (!(style & WS_VISIBLE))
+    hide();
+  else if (parentWidget() != nullptr)
+    show();
 }
 
 QString CRichEditCtrl::RawText() const {

@@ -79,6 +79,8 @@ INSTANTIATE_TEST_SUITE_P(
         TextCase{"raw line breaks ignored, escaped ones are paragraphs", "{\\rtf1 a\r\nb\\\nc}", U"ab\nc"},
         TextCase{"text after the document ignored", R"({\rtf1 in} out)", U"in"},
         TextCase{"unclosed groups end with the data", R"({\rtf1 a{\b b{\i c)", U"abc"},
+        TextCase{"control characters dropped, separators are paragraphs",
+                 R"({\rtf1 a\'0d\u10?\u0?b\u8232?c\u8233?d})", U"ab\nc\nd"},
         TextCase{"nbsp and nonbreaking hyphen", R"({\rtf1 a\~b\_c\-d})", U"a\u00a0b\u2011cd"}));
 
 TEST(RtfReader, RefusesWhatIsNotRtf) {

@@ -2,13 +2,15 @@
 
 #include <QApplication>
 
-// The one application object of a test program, made on first use.
+// The one application object of a test program, made on first use. It is
+// never destroyed: Qt's own statics (the test input devices) must not outlive
+// it at exit.
 inline QApplication& TestApp() {
   static int argc = 1;
   static char name[] = "folivo-test";
   static char* argv[] = {name, nullptr};
-  static QApplication app(argc, argv);
-  return app;
+  static QApplication* app = new QApplication(argc, argv);
+  return *app;
 }
 
 // A member placed before any widget member makes sure the application exists.
