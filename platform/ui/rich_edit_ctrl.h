@@ -103,4 +103,8 @@ private:
   std::unique_ptr<QTextDocument> m_printDocument;
   int m_printRevision = -1;
   double m_printWidth = -1;
+  // Where the last page ended, in stored and in document positions, so that
+  // the next page starts without scanning the text from its beginning.
+  std::int32_t m_printNextStored = -1;
+  int m_printNextDoc = 0;
 };

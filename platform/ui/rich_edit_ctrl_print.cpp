@@ -51,12 +51,14 @@ std::int32_t CRichEditCtrl::FormatRange(FORMATRANGE* range, bool display) {
     m_printDocument->setTextWidth(width);
     m_printRevision = document()->revision();
     m_printWidth = width;
+    m_printNextStored = -1;
   }
   QTextDocument* doc = m_printDocument.get();
   QAbstractTextDocumentLayout* layout = doc->documentLayout();
 
   const int end = doc->characterCount() - 1;
-  const int start = std::max(0, DocFromAnsi(std::max(0, range->chrg.cpMin)));
+  const std::int32_t from = std::max(0, range->chrg.cpMin);
+  const int start = from == m_printNextStored ? m_printNextDoc : DocFromAnsi(from);
   if (start >= end)
     return GetTextLength();
 
@@ -100,5 +102,17 @@ std::int32_t CRichEditCtrl::FormatRange(FORMATRANGE* range, bool display) {
       placed.line.draw(painter, placed.origin);
     painter->restore();
   }
-  return AnsiFromDoc(next);
+  // The stored position of next: that of start plus what lies between.
+  std::int32_t stored = from == m_printNextStored ? from : AnsiFromDoc(start);
+  for (QTextBlock b = doc->findBlock(start); b.isValid() && b.position() < next; b = b.next()) {
+    const QString text = b.text();
+    const int to = std::min(next - b.position(), int(text.size()));
+    for (int i = std::max(start, b.position()) - b.position(); i < to; ++i)
+      stored += text[i] == QChar::LineSeparator ? 2 : text[i].isLowSurrogate() ? 0 : 1;
+    if (next > b.position() + text.size()) // its paragraph mark, CR LF, lies before next
+      stored += 2;
+  }
+  m_printNextStored = stored;
+  m_printNextDoc = next;
+  return stored;
 }
