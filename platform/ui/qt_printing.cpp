@@ -10,6 +10,14 @@
 #include <QPrinterInfo>
 #include <QWidget>
 
+CWnd* WindowOf(QWidget* widget) {
+  return reinterpret_cast<CWnd*>(widget);
+}
+
+QWidget* WidgetOf(CWnd* window) {
+  return reinterpret_cast<QWidget*>(window);
+}
+
 std::unique_ptr<CPrintDC> RunQtPrintDialog(QWidget* parent, std::uint32_t flags) {
   if (QPrinterInfo::availablePrinterNames().isEmpty())
     return nullptr;

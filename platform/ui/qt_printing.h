@@ -9,12 +9,17 @@
 class CWnd;
 class QWidget;
 
-// The widget of a framework window, or nullptr.
+// Toolkit-free code names a window by an opaque CWnd handle, as it would a
+// window handle; these two turn a widget into its handle and back.
+CWnd* WindowOf(QWidget* widget);
+QWidget* WidgetOf(CWnd* window);
+
+// The widget of a window handle, or nullptr.
 using WidgetOfWindow = std::function<QWidget*(CWnd*)>;
 
 // Installs the Qt print dialog and the rich-edit control as the services the
 // toolkit-free code asks for (SetPrintDialogHandler, SetRichEditFactory).
-void InstallQtPrinting(WidgetOfWindow widgetOf);
+void InstallQtPrinting(WidgetOfWindow widgetOf = WidgetOf);
 
 // Qt's print dialog offering neither a page range, nor the selection, nor
 // printing to a file. Returns the printer's device context on OK; nullptr

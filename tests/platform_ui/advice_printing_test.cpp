@@ -260,11 +260,9 @@ TEST(QtPrinting, ControlIsMadeOverTheParentsClientArea) {
   WithTestApp app;
   QWidget parent;
   parent.resize(320, 240);
-  int token = 0;
-  CWnd* window = reinterpret_cast<CWnd*>(&token);
-  InstallQtPrinting([&](CWnd* w) { return w == window ? &parent : nullptr; });
+  InstallQtPrinting();
   CAdviceRichEdit edit;
-  ASSERT_TRUE(edit.Create(window));
+  ASSERT_TRUE(edit.Create(WindowOf(&parent)));
   auto* control = dynamic_cast<CRichEditCtrl*>(edit.Control());
   ASSERT_NE(control, nullptr);
   EXPECT_EQ(control->parentWidget(), &parent);

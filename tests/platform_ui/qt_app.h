@@ -2,10 +2,12 @@
 
 #include <QApplication>
 
-// The one application object of a test program, made on first use. It is
-// never destroyed: Qt's own statics (the test input devices) must not outlive
-// it at exit.
+// The application object of the test program, made on first use unless one
+// exists. One made here is never destroyed: Qt's own statics (the test input
+// devices) must not outlive it at exit.
 inline QApplication& TestApp() {
+  if (auto* existing = qobject_cast<QApplication*>(QCoreApplication::instance()))
+    return *existing;
   static int argc = 1;
   static char name[] = "folivo-test";
   static char* argv[] = {name, nullptr};
