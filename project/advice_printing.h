@@ -14,7 +14,7 @@ enum AdviceMode : std::int16_t {
 // Message texts and the notice line printed at the foot of every page.
 inline constexpr const char* kPrintFailedText = "Sorry, unable to print advice file";
 inline constexpr const char* kAdviceFileMissingText = "Sorry, unable to find advice file for printing.";
-inline constexpr const char* kPrintFooterText = "Printed with Folivo, the web site wizard";
+inline constexpr const char* kPrintFooterText = "Made with Folivo. Ask before you copy someone else's work.";
 inline constexpr const char* kAdviceDocumentName = "Advice";
 
 // Where a printed advice page puts its text, footer and page number.
