@@ -9,6 +9,8 @@
 #include <memory>
 #include <string>
 
+class CWnd;
+
 // The one project of the run: name, file and folder, type and style, the
 // element and web page being worked on, and the three page records. Every
 // file the program reads or writes for the project goes through its virtual
@@ -109,6 +111,12 @@ public:
   // Reduces a picture larger than 256 x 256 to fit, and turns GIF and BMP
   // pictures into JPEG ones; nothing without a drawing context.
   virtual void FitPicture(CDC* dc, std::int16_t* kind, std::unique_ptr<SECPictureBase>* picture, RECT* rect);
+  // Prints advice document mode (AdviceMode) in a hidden control, child of
+  // parent; in the finish mode the first "XXX1" becomes text1 and then the
+  // first "XXX2" text2. Failures are shown as messages; any other mode does
+  // nothing.
+  virtual void PrintAdvice(CWnd* parent, std::int16_t mode, const std::string* text1,
+                           const std::string* text2);
 
   PageRecord& CurrentPage() { return m_pages[static_cast<std::size_t>(m_curPage)]; }
 

@@ -1,0 +1,438 @@
+#include "platform/ui/rich_edit_ctrl.h"
+
+#include "platform/ui/rich_edit_char_format.h"
+#include "platform/ui/text_codec.h"
+
+#include <QKeyEvent>
+#include <QMimeData>
+#include <QRegularExpression>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextDocumentFragment>
+
+#include <algorithm>
+#include <cstring>
+#include <vector>
+
+namespace {
+// Outside data is read up to this much; a document of the largest text
+// limit fits many times over.
+constexpr std::size_t kMaxStreamBytes = 64u << 20;
+
+bool IsBreak(QChar c) {
+  return c == QChar::ParagraphSeparator || c == QChar::LineSeparator;
+}
+
+// Characters of the stored text a document character stands for: a line
+// break is CR LF, a character beyond the 16-bit range one '?'.
+int Weight(QChar c) {
+  return IsBreak(c) ? 2 : c.isLowSurrogate() ? 0 : 1;
+}
+
+// Windows-1252 text with CR LF, CR or LF breaks, as Qt text with '\n'.
+QString FromStoredText(std::string_view text) {
+  QString s = FromAnsi(text);
+  s.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+  s.replace(QChar('\r'), QChar('\n'));
+  return s;
+}
+
+// The stored text of document text.
+std::string ToStoredText(const QString& raw) {
+  QString s;
+  s.reserve(raw.size());
+  for (QChar c : raw) {
+    if (IsBreak(c))
+      s += QStringLiteral("\r\n");
+    else
+      s += c;
+  }
+  return ToAnsi(s);
+}
+
+// The longest start of text that stays within room stored characters;
+// room shrinks by what it takes.
+QString CutToRoom(const QString& text, std::int32_t& room) {
+  std::int32_t used = 0;
+  qsizetype i = 0;
+  for (; i < text.size(); ++i) {
+    int w = text[i] == QChar('\n') ? 2 : Weight(text[i]);
+    if (used + w > room)
+      break;
+    used += w;
+  }
+  if (i > 0 && i < text.size() && text[i].isLowSurrogate()) {
+    --i;
+    --used;
+  }
+  room -= used;
+  return text.left(i);
+}
+} // namespace
+
+CRichEditCtrl::CRichEditCtrl(QWidget* parent) : QTextEdit(parent) {
+  setAcceptRichText(true);
+  setTabChangesFocus(false);
+  SetStyle(ES_MULTILINE | WS_VISIBLE | WS_TABSTOP);
+}
+
+CRichEditCtrl::~CRichEditCtrl() = default;
+
+bool CRichEditCtrl::Create(std::uint32_t style, const RECT& rect, QWidget* parent, unsigned id) {
+  setParent(parent);
+  setGeometry(rect.left, rect.top, rect.Width(), rect.Height());
+  m_id = id;
+  SetStyle(style);
+  return true;
+}
+
+void CRichEditCtrl::SetStyle(std::uint32_t style) {
+  m_style = style;
+  const bool multiLine = style & ES_MULTILINE;
+  setReadOnly(style & ES_READONLY);
+  setFrameShape(style & WS_BORDER ? QFrame::StyledPanel : QFrame::NoFrame);
+  setVerticalScrollBarPolicy(style & WS_VSCROLL ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+  setHorizontalScrollBarPolicy(style & WS_HSCROLL ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+  setLineWrapMode(multiLine && !(style & ES_AUTOHSCROLL) ? QTextEdit::WidgetWidth : QTextEdit::NoWrap);
+  setFocusPolicy(style & WS_TABSTOP ? Qt::StrongFocus : Qt::ClickFocus);
+  // A control without a parent never opens a window of its own.
+  if (!(style & WS_VISIBLE))
+    hide();
+  else if (parentWidget() != nullptr)
+    show();
+}
+
+QString CRichEditCtrl::RawText() const {
+  QString raw = document()->toRawText();
+  // The document's closing paragraph mark is no text.
+  if (!raw.isEmpty() && raw.size() >= document()->characterCount())
+    raw.chop(raw.size() - document()->characterCount() + 1);
+  return raw;
+}
+
+int CRichEditCtrl::DocFromAnsi(std::int32_t position) const {
+  const QString raw = RawText();
+  std::int32_t used = 0;
+  int i = 0;
+  for (; i < raw.size(); ++i) {
+    int w = Weight(raw[i]);
+    if (used + w > position)
+      break;
+    used += w;
+  }
+  return i;
+}
+
+std::int32_t CRichEditCtrl::AnsiFromDoc(int position) const {
+  const QString raw = RawText();
+  std::int32_t used = 0;
+  for (int i = 0; i < std::min<int>(position, int(raw.size())); ++i)
+    used += Weight(raw[i]);
+  return used;
+}
+
+std::int32_t CRichEditCtrl::GetTextLength() const {
+  return AnsiFromDoc(document()->characterCount());
+}
+
+std::string CRichEditCtrl::GetWindowText() const {
+  return ToStoredText(RawText());
+}
+
+int CRichEditCtrl::GetWindowText(char* buffer, int count) const {
+  if (buffer == nullptr || count <= 0)
+    return 0;
+  std::string text = GetWindowText();
+  int n = std::min<int>(count - 1, int(text.size()));
+  std::memcpy(buffer, text.data(), std::size_t(n));
+  buffer[n] = '\0';
+  return n;
+}
+
+void CRichEditCtrl::ReplaceContent(const std::function<void(QTextCursor&)>& fill) {
+  QTextDocument* doc = document();
+  const bool undo = doc->isUndoRedoEnabled();
+  doc->setUndoRedoEnabled(false);
+  doc->clear();
+  QTextCursor cursor(doc);
+  fill(cursor);
+  cursor.movePosition(QTextCursor::Start);
+  setTextCursor(cursor);
+  doc->setUndoRedoEnabled(undo);
+}
+
+void CRichEditCtrl::SetWindowText(std::string_view text) {
+  ReplaceContent(
+      [&](QTextCursor& cursor) { InsertLimited(cursor, FromStoredText(text), QTextCharFormat()); });
+}
+
+void CRichEditCtrl::LimitText(std::int32_t limit) {
+  // 0 asks for the default, as the platform's control does.
+  m_limit = limit > 0 ? limit : kDefaultLimit;
+}
+
+void CRichEditCtrl::GetSel(CHARRANGE& range) const {
+  QTextCursor cursor = textCursor();
+  range.cpMin = AnsiFromDoc(cursor.selectionStart());
+  range.cpMax = AnsiFromDoc(cursor.selectionEnd());
+}
+
+void CRichEditCtrl::SetSel(const CHARRANGE& range) {
+  const int end = document()->characterCount() - 1;
+  int last = range.cpMax < 0 ? end : std::min(DocFromAnsi(range.cpMax), end);
+  int first = range.cpMin < 0 ? last : std::min(DocFromAnsi(range.cpMin), last);
+  QTextCursor cursor = textCursor();
+  cursor.setPosition(first);
+  cursor.setPosition(last, QTextCursor::KeepAnchor);
+  setTextCursor(cursor);
+}
+
+void CRichEditCtrl::InsertLimited(QTextCursor& cursor, const QString& text, const QTextCharFormat& format) {
+  const std::int32_t selected = AnsiFromDoc(cursor.selectionEnd()) - AnsiFromDoc(cursor.selectionStart());
+  std::int32_t room = std::max(0, m_limit - (GetTextLength() - selected));
+  cursor.insertText(CutToRoom(text, room), format);
+}
+
+void CRichEditCtrl::ReplaceSel(const char* text, bool canUndo) {
+  QTextCursor cursor = textCursor();
+  QTextCharFormat format = cursor.charFormat();
+  if (cursor.hasSelection()) {
+    // The replacement takes the format of the replaced text's first character.
+    QTextCursor probe(document());
+    probe.setPosition(cursor.selectionStart() + 1);
+    format = probe.charFormat();
+  }
+  QTextDocument* doc = document();
+  const bool undo = doc->isUndoRedoEnabled();
+  if (!canUndo)
+    doc->setUndoRedoEnabled(false);
+  InsertLimited(cursor, FromStoredText(text ? text : ""), format);
+  doc->setUndoRedoEnabled(undo);
+  setTextCursor(cursor);
+}
+
+std::string CRichEditCtrl::GetSelText() const {
+  QTextCursor cursor = textCursor();
+  return ToStoredText(
+      RawText().mid(cursor.selectionStart(), cursor.selectionEnd() - cursor.selectionStart()));
+}
+
+std::int32_t CRichEditCtrl::GetSelText(char* buffer, std::int32_t size) const {
+  if (buffer == nullptr || size <= 0)
+    return 0;
+  std::string text = GetSelText();
+  std::int32_t n = std::min<std::int32_t>(size - 1, std::int32_t(text.size()));
+  std::memcpy(buffer, text.data(), std::size_t(n));
+  buffer[n] = '\0';
+  return n;
+}
+
+void CRichEditCtrl::Clear() {
+  QTextCursor cursor = textCursor();
+  cursor.removeSelectedText();
+  setTextCursor(cursor);
+}
+
+std::uint32_t CRichEditCtrl::GetSelectionCharFormat(CHARFORMAT& format) const {
+  const QFont base = document()->defaultFont();
+  QTextCursor cursor = textCursor();
+  if (!cursor.hasSelection()) {
+    format = ToCharFormat(currentCharFormat(), base);
+    return format.dwMask;
+  }
+  const int start = cursor.selectionStart();
+  const int end = cursor.selectionEnd();
+  bool first = true;
+  for (QTextBlock block = document()->findBlock(start); block.isValid() && block.position() < end;
+       block = block.next()) {
+    for (auto it = block.begin(); !it.atEnd(); ++it) {
+      QTextFragment fragment = it.fragment();
+      if (fragment.position() + fragment.length() <= start)
+        continue;
+      if (fragment.position() >= end)
+        break;
+      CHARFORMAT cf = ToCharFormat(fragment.charFormat(), base);
+      if (first) {
+        format = cf;
+        first = false;
+      } else {
+        format.dwMask &= ~DifferingAttributes(format, cf);
+      }
+    }
+  }
+  if (first) // only paragraph marks selected
+    format = ToCharFormat(cursor.charFormat(), base);
+  return format.dwMask;
+}
+
+bool CRichEditCtrl::SetSelectionCharFormat(const CHARFORMAT& format) {
+  QTextCursor cursor = textCursor();
+  if (!cursor.hasSelection()) {
+    QTextCharFormat next = currentCharFormat();
+    ApplyCharFormat(next, format);
+    setCurrentCharFormat(next);
+    return true;
+  }
+  const int start = cursor.selectionStart();
+  const int end = cursor.selectionEnd();
+  struct Piece {
+    int from, to;
+    QTextCharFormat format;
+  };
+  std::vector<Piece> pieces;
+  for (QTextBlock block = document()->findBlock(start); block.isValid() && block.position() < end;
+       block = block.next()) {
+    for (auto it = block.begin(); !it.atEnd(); ++it) {
+      QTextFragment fragment = it.fragment();
+      int from = std::max(start, fragment.position());
+      int to = std::min(end, fragment.position() + fragment.length());
+      if (from < to)
+        pieces.push_back({from, to, fragment.charFormat()});
+    }
+  }
+  QTextCursor edit(document());
+  edit.beginEditBlock();
+  for (Piece& piece : pieces) {
+    ApplyCharFormat(piece.format, format);
+    edit.setPosition(piece.from);
+    edit.setPosition(piece.to, QTextCursor::KeepAnchor);
+    edit.setCharFormat(piece.format);
+  }
+  edit.endEditBlock();
+  return true;
+}
+
+std::int32_t CRichEditCtrl::StreamIn(unsigned format, EDITSTREAM& stream) {
+  std::string data;
+  stream.dwError = 0;
+  std::uint8_t chunk[4096];
+  while (stream.pfnCallback != nullptr && data.size() < kMaxStreamBytes) {
+    std::int32_t got = 0;
+    stream.dwError = stream.pfnCallback(stream.dwCookie, chunk, std::int32_t(sizeof chunk), &got);
+    if (stream.dwError != 0 || got <= 0)
+      break;
+    data.append(reinterpret_cast<const char*>(chunk), std::size_t(std::min<std::int32_t>(got, sizeof chunk)));
+  }
+  if (format & SF_RTF) {
+    std::optional<RtfDocument> rtf = ReadRtf(data);
+    if (!rtf && stream.dwError == 0)
+      stream.dwError = 1;
+    ReplaceContent([&](QTextCursor& cursor) {
+      if (!rtf)
+        return;
+      std::int32_t room = m_limit;
+      for (std::size_t i = 0; i < rtf->paragraphs.size(); ++i) {
+        const RtfParagraph& paragraph = rtf->paragraphs[i];
+        if (i > 0) {
+          if (room < 2)
+            break;
+          room -= 2;
+          cursor.insertBlock();
+        }
+        cursor.setBlockFormat(ToQtBlockFormat(paragraph.format));
+        for (const RtfRun& run : paragraph.runs)
+          cursor.insertText(CutToRoom(QString::fromUcs4(run.text.data(), qsizetype(run.text.size())), room),
+                            ToQtCharFormat(run.format));
+      }
+    });
+  } else {
+    data.resize(strnlen(data.data(), data.size()));
+    ReplaceContent(
+        [&](QTextCursor& cursor) { InsertLimited(cursor, FromStoredText(data), QTextCharFormat()); });
+  }
+  return GetTextLength();
+}
+
+std::int32_t CRichEditCtrl::FindText(std::uint32_t flags, FINDTEXTEX& find) const {
+  constexpr std::uint32_t kMatchCase = 4;
+  find.chrgText = {-1, -1};
+  if (find.lpstrText == nullptr || *find.lpstrText == '\0')
+    return -1;
+  const QString text = FromAnsi(GetWindowText());
+  const QString needle = FromAnsi(find.lpstrText);
+  const qsizetype from = std::clamp<qsizetype>(find.chrg.cpMin, 0, text.size());
+  const qsizetype to = find.chrg.cpMax < 0 ? text.size() : std::min<qsizetype>(find.chrg.cpMax, text.size());
+  qsizetype at = text.indexOf(needle, from, flags & kMatchCase ? Qt::CaseSensitive : Qt::CaseInsensitive);
+  if (at < 0 || at + needle.size() > to)
+    return -1;
+  find.chrgText = {std::int32_t(at), std::int32_t(at + needle.size())};
+  return std::int32_t(at);
+}
+
+void CRichEditCtrl::Cut() {
+  cut();
+}
+void CRichEditCtrl::Copy() {
+  copy();
+}
+void CRichEditCtrl::Paste() {
+  paste();
+}
+void CRichEditCtrl::EmptyUndoBuffer() {
+  document()->clearUndoRedoStacks();
+}
+bool CRichEditCtrl::CanUndo() const {
+  return document()->isUndoAvailable();
+}
+void CRichEditCtrl::SetModify(bool modified) {
+  document()->setModified(modified);
+}
+bool CRichEditCtrl::GetModify() const {
+  return document()->isModified();
+}
+
+void CRichEditCtrl::SetRedraw(bool redraw) {
+  setUpdatesEnabled(redraw);
+  viewport()->setUpdatesEnabled(redraw);
+}
+
+void CRichEditCtrl::TrimToLimit() {
+  std::int32_t excess = GetTextLength() - m_limit;
+  if (excess <= 0)
+    return;
+  const QString raw = RawText();
+  QTextCursor cursor = textCursor();
+  cursor.clearSelection();
+  int to = cursor.position();
+  int from = to;
+  while (excess > 0 && from > 0)
+    excess -= Weight(raw[--from]);
+  if (from > 0 && raw[from].isLowSurrogate())
+    --from;
+  cursor.setPosition(from);
+  cursor.setPosition(to, QTextCursor::KeepAnchor);
+  cursor.joinPreviousEditBlock();
+  cursor.removeSelectedText();
+  cursor.endEditBlock();
+  setTextCursor(cursor);
+}
+
+void CRichEditCtrl::keyPressEvent(QKeyEvent* event) {
+  const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+  if (enter && !(m_style & ES_MULTILINE)) {
+    event->ignore(); // a single-line box leaves Enter to its dialog
+    return;
+  }
+  QTextEdit::keyPressEvent(event);
+  TrimToLimit();
+}
+
+void CRichEditCtrl::inputMethodEvent(QInputMethodEvent* event) {
+  QTextEdit::inputMethodEvent(event);
+  TrimToLimit();
+}
+
+void CRichEditCtrl::insertFromMimeData(const QMimeData* source) {
+  if (!(m_style & ES_MULTILINE) && source != nullptr) {
+    // One line only: the pasted text up to its first line break.
+    QString text = source->text();
+    text = text.left(text.indexOf(QRegularExpression(QStringLiteral("[\r\n\u2028\u2029]"))));
+    QMimeData line;
+    line.setText(text);
+    QTextEdit::insertFromMimeData(&line);
+  } else {
+    QTextEdit::insertFromMimeData(source);
+  }
+  TrimToLimit();
+}
