@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/core/bitmap.h"
+
 #include <QPixmap>
 
 #include <cstdint>
@@ -13,3 +15,6 @@ QPixmap PixmapFromBmp(std::span<const std::uint8_t> bytes);
 
 // The named bitmap resource as a pixmap; a null pixmap when there is none.
 QPixmap LoadResourcePixmap(std::string_view name);
+
+// A device bitmap as a pixmap (a copy); a null pixmap for a null handle.
+QPixmap PixmapFromBitmap(HBITMAP bitmap);

@@ -2,6 +2,7 @@
 
 #include "platform/ui/command_dispatch.h"
 #include "platform/ui/dialog_units.h"
+#include "platform/ui/rich_edit_ctrl.h"
 #include "platform/ui/rich_edit_factory.h"
 #include "platform/ui/static_bitmap.h"
 #include "platform/ui/text_codec.h"
@@ -156,6 +157,9 @@ void CTemplateSurface::EnableDlgItem(int id, bool enable) {
 
 void CTemplateSurface::SetDlgItemText(int id, std::string_view text) {
   QWidget* widget = GetDlgItem(id);
+  // The rich-edit control keeps its own limit and CR LF positions.
+  if (auto* rich = dynamic_cast<CRichEditCtrl*>(widget))
+    return rich->SetWindowText(text);
   QString display = ToDisplayText(text);
   if (auto* label = qobject_cast<QLabel*>(widget))
     label->setText(display);
@@ -171,6 +175,8 @@ void CTemplateSurface::SetDlgItemText(int id, std::string_view text) {
 
 std::string CTemplateSurface::GetDlgItemText(int id) const {
   QWidget* widget = GetDlgItem(id);
+  if (auto* rich = dynamic_cast<const CRichEditCtrl*>(widget))
+    return rich->GetWindowText();
   if (auto* label = qobject_cast<QLabel*>(widget))
     return FromDisplayText(label->text());
   if (auto* button = qobject_cast<QAbstractButton*>(widget))

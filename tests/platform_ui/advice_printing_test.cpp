@@ -240,7 +240,7 @@ TEST_F(AdvicePrinting, WebDataAdviceDocumentsPrint) {
   for (const char* name : {"general.rtf", "finish.rtf"})
     std::filesystem::remove(dir / name);
   if (std::filesystem::is_directory(webData))
-    for (const auto& entry : std::filesystem::directory_iterator(webData)) {
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(webData)) {
       if (entry.path().extension() != ".rtf")
         continue;
       std::filesystem::copy_file(entry.path(), dir / "general.rtf",

@@ -173,3 +173,17 @@ TEST(ControlState, SubclassedControlTakesThePlaceAndTabPosition) {
 }
 
 } // namespace
+
+namespace {
+TEST(BitmapAdapter, DeviceBitmapKeepsItsPixelsAndSize) {
+  BitmapObject bitmap(3, 2);
+  bitmap.At(0, 0) = 0x00FF0000;
+  bitmap.At(2, 1) = 0x000000FF;
+  QImage image = PixmapFromBitmap(&bitmap).toImage();
+  ASSERT_EQ(image.size(), QSize(3, 2));
+  EXPECT_EQ(image.pixel(0, 0) & 0xFFFFFF, 0xFF0000u);
+  EXPECT_EQ(image.pixel(2, 1) & 0xFFFFFF, 0x0000FFu);
+  EXPECT_EQ(image.pixel(1, 0) & 0xFFFFFF, 0u);
+  EXPECT_TRUE(PixmapFromBitmap(nullptr).isNull());
+}
+} // namespace
