@@ -23,7 +23,7 @@ public:
 
   CWebProject();
   // Tells a viewer started by this run to quit, then frees the record.
-  ~CWebProject();
+  virtual ~CWebProject();
 
   CWebProject(const CWebProject&) = delete;
   CWebProject& operator=(const CWebProject&) = delete;

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "platform/core/message_box.h"
+#include "platform/ui/dialog.h"
+
+#include <deque>
+#include <functional>
+#include <vector>
+
+// Answers the modal dialogs a test provokes, in order, for the life of the
+// object; records the template of each dialog shown. A dialog beyond the
+// given answers is closed with IDCANCEL and counts as unexpected.
+class ModalAnswers {
+public:
+  using Answer = std::function<void(CDialog&)>;
+
+  explicit ModalAnswers(std::vector<Answer> answers = {}) : m_answers(answers.begin(), answers.end()) {
+    m_previous = CDialog::SetModalHook([this](CDialog& dialog) {
+      shown.push_back(dialog.GetTemplateId());
+      if (m_answers.empty()) {
+        ++unexpected;
+        dialog.EndDialog(IDCANCEL);
+        return;
+      }
+      Answer answer = std::move(m_answers.front());
+      m_answers.pop_front();
+      answer(dialog);
+    });
+  }
+  ~ModalAnswers() { CDialog::SetModalHook(m_previous); }
+
+  void Add(Answer answer) { m_answers.push_back(std::move(answer)); }
+  // An answer that clicks the button with the given id.
+  static Answer Click(int id) {
+    return [id](CDialog& dialog) { dialog.ClickDlgItem(id); };
+  }
+
+  std::vector<int> shown;
+  int unexpected = 0;
+
+private:
+  std::deque<Answer> m_answers;
+  CDialog::ModalHook m_previous;
+};

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "platform/ui/dialog.h"
+
+// A question of the wizard: the template carries the caption, the text and
+// the buttons; DoModal returns the id of the button that ended it (1, 2 or
+// 3; Esc and the close box give 2), or -1 when it cannot be made.
+class CChoiceDlg : public CDialog {
+  Q_OBJECT
+public:
+  explicit CChoiceDlg(int templateId);
+
+  BOOL OnInitDialog() override;
+  virtual void OnButton1();
+  virtual void OnButton2();
+  virtual void OnButton3();
+};
+
+// Asks the exit question; true when the answer was Yes.
+bool ConfirmExit();
