@@ -1,23 +1,18 @@
 #pragma once
 
+#include "platform/core/win_types.h"
+
 #include <cstdint>
 
 // Messages between processes, addressed to "windows" that other processes
 // registered (see message_window.h). A window is a Unix domain socket in the
 // user's private folder; its handle names the owning process and the window.
 
-using BOOL = int;
 using UINT = unsigned int;
 using WPARAM = std::uintptr_t;
 using LPARAM = std::intptr_t;
 using LRESULT = std::intptr_t;
 using HWND = std::uint64_t;
-#ifndef TRUE
-#define TRUE 1
-#endif
-#ifndef FALSE
-#define FALSE 0
-#endif
 
 inline constexpr UINT WM_QUIT = 18;
 inline constexpr UINT WM_USER = 0x400;

@@ -3,13 +3,7 @@
 // The framework's truth type and the window-message constants that the
 // wizard code names.
 
-using BOOL = int;
-#ifndef TRUE
-#define TRUE 1
-#endif
-#ifndef FALSE
-#define FALSE 0
-#endif
+#include "platform/core/win_types.h"
 
 // Mouse-message key flags.
 enum : unsigned { MK_LBUTTON = 0x1, MK_RBUTTON = 0x2, MK_SHIFT = 0x4, MK_CONTROL = 0x8 };
