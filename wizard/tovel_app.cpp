@@ -5,6 +5,7 @@
 #include "platform/ui/help.h"
 #include "platform/ui/property_page.h"
 #include "platform/ui/qt_printing.h"
+#include "project/page_viewer.h"
 #include "project/web_data.h"
 #include "project/web_project.h"
 #include "resources/bitmap_resources.h"
@@ -44,6 +45,11 @@ BOOL CTovelApp::InitInstance() {
   InstallMessageLogFromEnvironment();
   SetBitmapResources(FolivoBitmapResources());
   InstallQtPrinting();
+  // The help file opens in the page viewer, like the pages themselves.
+  SetHelpLauncher([](const std::string& helpFile) {
+    ShowInViewer(*g_project, helpFile);
+    return true;
+  });
 
   if (!AfxInitRichEdit())
     return FALSE;
