@@ -36,7 +36,7 @@ CTovelApp::~CTovelApp() {
     g_app = nullptr;
 }
 
-std::array<CPropertyPage**, 11> CTovelApp::PageFields() {
+std::array<CPropertyPage**, kWizardPageCount> CTovelApp::PageFields() {
   return {&m_welcomePage, &m_namePage,   &m_typePage,  &m_finishPage,  &m_builderPage,    &m_textPage,
           &m_stylePage,   &m_headerPage, &m_titlePage, &m_picturePage, &m_beforeStartPage};
 }
@@ -61,7 +61,7 @@ BOOL CTovelApp::InitInstance() {
 
   m_sheet = new CTovelMain;
   g_sheet = m_sheet;
-  std::array<CPropertyPage**, 11> pages = PageFields();
+  std::array<CPropertyPage**, kWizardPageCount> pages = PageFields();
   for (int i = 0; i < kWizardPageCount; ++i)
     *pages[i] = CreateWizardPage(i);
   for (CPropertyPage** page : pages)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/ui/win_app.h"
+#include "wizard/wizard_page_index.h"
 
 #include <array>
 #include <string>
@@ -48,7 +49,7 @@ public:
 
 private:
   // The page fields in index order.
-  std::array<CPropertyPage**, 11> PageFields();
+  std::array<CPropertyPage**, kWizardPageCount> PageFields();
 };
 
 // The application object, set by its constructor.

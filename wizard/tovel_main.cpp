@@ -36,7 +36,6 @@ CTovelMain::CTovelMain(QWidget* parent)
 CTovelMain::~CTovelMain() = default;
 
 std::unique_ptr<CPalette> MakeWizardPalette(const CPalette& palette) {
-  HDC dc = GetDC(nullptr);
   const std::vector<PALETTEENTRY>& system = StandardSystemPalette();
   LOGPALETTE description;
   description.palVersion = 0x300;
@@ -52,7 +51,6 @@ std::unique_ptr<CPalette> MakeWizardPalette(const CPalette& palette) {
     }
     description.palPalEntry[at] = entry;
   }
-  ReleaseDC(nullptr, dc);
   return std::unique_ptr<CPalette>(CreatePalette(&description));
 }
 
@@ -60,6 +58,7 @@ void CTovelMain::EnsurePalette() {
   if (m_palette)
     return;
   m_paletteImage = std::make_unique<SECDib>();
+  // Stays 0 when the file cannot be opened and the load throws.
   m_paletteLoaded = 0;
   m_paletteLoaded = m_paletteImage->LoadFromFile(GetWebDataPath(WEBDATA_PALETTE_PICTURE)) ? 1 : 0;
   if (m_paletteLoaded && m_paletteImage->m_palette)
@@ -80,12 +79,7 @@ BOOL CTovelMain::OnInitDialog() {
   setFixedSize(width(), height() - kButtonBand);
   EnsurePalette();
   OnQueryNewPalette();
-  if (m_palette) {
-    HDC dc = GetDC(this);
-    dc->SelectPalette(m_palette.get(), FALSE);
-    dc->RealizePalette();
-    ReleaseDC(this, dc);
-  }
+  RealizeWizardPalette(this);
   CenterWindow();
   return result;
 }
@@ -126,10 +120,16 @@ void CTovelMain::OnPaint(QPainter& painter) {
     m_hIcon.paint(&painter, x, y, kIconSize, kIconSize);
     return;
   }
-  HDC dc = GetDC(this);
+  RealizeWizardPalette(this);
+}
+
+void CTovelMain::RealizeWizardPalette(QWidget* window) {
+  if (!m_palette)
+    return;
+  HDC dc = GetDC(window);
   dc->SelectPalette(m_palette.get(), FALSE);
   dc->RealizePalette();
-  ReleaseDC(this, dc);
+  ReleaseDC(window, dc);
 }
 
 QIcon CTovelMain::OnQueryDragIcon() {

@@ -27,6 +27,9 @@ public:
   // or has no colour table leaves no palette, and the next call tries again;
   // one that cannot be opened throws CFileException.
   void EnsurePalette();
+  // Selects the wizard palette, when there is one, into the drawing context
+  // of window as its foreground palette and realises it.
+  void RealizeWizardPalette(QWidget* window);
 
   BOOL OnInitDialog() override;
   void OnSysCommand(unsigned id, long param) override;

@@ -1,6 +1,5 @@
 #include "wizard/welcome_page.h"
 
-#include "platform/core/device_context.h"
 #include "platform/core/message_box.h"
 #include "platform/ui/bitmap_adapter.h"
 #include "platform/ui/file_dialog.h"
@@ -36,12 +35,7 @@ void CWelcomePage::DeleteBitmaps() {
 
 void CWelcomePage::LoadAndShowPictures() {
   g_sheet->EnsurePalette();
-  if (g_sheet->m_palette) {
-    HDC dc = GetDC(this);
-    dc->SelectPalette(g_sheet->m_palette.get(), FALSE);
-    dc->RealizePalette();
-    ReleaseDC(this, dc);
-  }
+  g_sheet->RealizeWizardPalette(this);
   m_bannerBitmap = LoadResourceBitmap("IDB_BITMAP2");
   m_cornerBitmap = LoadResourceBitmap("IDB_BITMAP1");
   m_newUpBitmap = LoadResourceBitmap("Welcome02U");

@@ -136,9 +136,11 @@ protected:
 
 TEST_F(WizardSheet, HidesTheStandardButtonsAndCutsOffTheirBand) {
   CTovelMain& sheet = fixture.Sheet();
-  for (int id : {12323, 12324, 12325, 57670, 2, 9})
-    if (QWidget* button = sheet.GetDlgItem(id))
+  for (int id : {12323, 12324, 12325, 57670, 2, 9}) {
+    if (QWidget* button = sheet.GetDlgItem(id)) {
       EXPECT_TRUE(button->isHidden()) << id;
+    }
+  }
   EXPECT_EQ(sheet.size(), QSize(DialogUnitsToPixelsX(380), DialogUnitsToPixelsY(250)));
   EXPECT_EQ(fixture.ActiveIndex(), PAGE_WELCOME);
   QRect screen = sheet.screen()->availableGeometry();
@@ -197,8 +199,9 @@ TEST_F(WizardSheet, CloseAsksTheExitQuestionAndEndsWithoutSavingOnYes) {
     EXPECT_EQ(answers.shown, std::vector<int>{IDD_EXIT_CONFIRM}) << c.what;
     EXPECT_EQ(fixture.Sheet().isVisible(), !c.ends) << c.what;
     EXPECT_EQ(fixture.ActiveIndex(), PAGE_BUILDER) << c.what;
-    if (c.ends)
+    if (c.ends) {
       EXPECT_EQ(fixture.Sheet().result(), 0);
+    }
   }
   EXPECT_TRUE(std::filesystem::is_empty(dir.Path()));
   g_project->Reset();

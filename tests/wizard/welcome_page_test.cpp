@@ -111,10 +111,12 @@ TEST_P(WelcomePressRelease, TheReleaseDecides) {
   };
   FileDialogs dialogs;
   QTest::mousePress(&page, Qt::LeftButton, {}, at(c.press));
-  if (c.press == kOnNew)
+  if (c.press == kOnNew) {
     EXPECT_EQ(Shown(page, IDC_NEW_PROJECT_PICTURE), Image(page.m_newDownBitmap));
-  if (c.press == kOnModify)
+  }
+  if (c.press == kOnModify) {
     EXPECT_EQ(Shown(page, IDC_MODIFY_PROJECT_PICTURE), Image(page.m_modifyDownBitmap));
+  }
   QTest::mouseRelease(&page, Qt::LeftButton, {}, at(c.release));
   EXPECT_EQ(fixture.ActiveIndex(), c.page) << c.what;
   EXPECT_EQ(dialogs.shown, c.dialogs) << c.what;
