@@ -67,7 +67,11 @@ void CWebProject::CloseViewer() {
 }
 
 void CWebProject::ViewPage(std::int16_t which) {
-  CloseViewer();
+  ShowInViewer(*this, DocumentPath(*this, which));
+}
+
+void ShowInViewer(CWebProject& project, const std::string& document) {
+  project.CloseViewer();
   if (ShellExecute(0, "open", GetWebDataPath(WEBDATA_VIEWER), nullptr, nullptr, SW_SHOWNORMAL) <= 32 ||
       !WaitForViewer()) {
     AfxMessageBox(kViewerFailedText, MB_OK);
@@ -81,7 +85,6 @@ void CWebProject::ViewPage(std::int16_t which) {
     throw CFileException(CFileException::badPath, name);
   std::string tempPath = std::string(folder, length) + name;
 
-  std::string document = DocumentPath(*this, which);
   // The length byte cannot tell a longer path.
   if (document.size() > kMaxDocumentPath) {
     AfxMessageBox(kDocumentFailedText, MB_OK);

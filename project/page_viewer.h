@@ -2,6 +2,10 @@
 
 #include "platform/core/window_messages.h"
 
+#include <string>
+
+class CWebProject;
+
 // The viewer protocol: messages sent to the viewer's window and its answers.
 inline constexpr UINT WM_VIEWER_PROBE = WM_USER + 1400;
 inline constexpr UINT WM_VIEWER_OPEN = WM_USER + 1404;
@@ -29,3 +33,9 @@ extern HWND g_viewerWnd;
 // Window enumeration callback: probes hwnd; when it answers as the viewer it
 // becomes g_viewerWnd and the enumeration stops (FALSE).
 BOOL ViewerProbe(HWND hwnd, LPARAM lParam);
+
+// Shows the document at path in a newly started viewer, closing the running
+// one of project first; what CWebProject::ViewPage does for its documents.
+// Failures are reported in a message box; a temporary file that cannot be
+// written throws CFileException.
+void ShowInViewer(CWebProject& project, const std::string& document);

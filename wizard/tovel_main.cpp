@@ -1,10 +1,161 @@
 #include "wizard/tovel_main.h"
 
+#include "platform/core/device_context.h"
+#include "platform/core/file.h"
+#include "project/web_data.h"
+#include "resources/bitmap_resources.h"
 #include "resources/resource_ids.h"
 #include "resources/string_table.h"
+#include "wizard/choice_dlg.h"
+#include "wizard/tovel_app.h"
+
+#include <QPainter>
 
 CTovelMain* g_sheet = nullptr;
 
-CTovelMain::CTovelMain(QWidget* parent) : CPropertySheet(LoadResString(IDS_APP_TITLE), parent, 0) {}
+namespace {
+constexpr int kStandardButtons[] = {12323, 12324, 12325, 57670, 2, 9};
+// The band of the standard buttons, cut off below the pages.
+constexpr int kButtonBand = 50;
+constexpr int kIconSize = 32;
+
+QIcon ProgramIcon() {
+  QIcon icon;
+  for (const IconImage& image : FolivoIconImages()) {
+    QPixmap pixmap;
+    if (pixmap.loadFromData(image.data, static_cast<uint>(image.size), "PNG"))
+      icon.addPixmap(pixmap);
+  }
+  return icon;
+}
+} // namespace
+
+CTovelMain::CTovelMain(QWidget* parent)
+    : CPropertySheet(LoadResString(IDS_APP_TITLE), parent, 0), m_hIcon(ProgramIcon()) {}
 
 CTovelMain::~CTovelMain() = default;
+
+std::unique_ptr<CPalette> MakeWizardPalette(const CPalette& palette) {
+  const std::vector<PALETTEENTRY>& system = StandardSystemPalette();
+  LOGPALETTE description;
+  description.palVersion = 0x300;
+  description.palNumEntries = 256;
+  description.palPalEntry.resize(256);
+  for (int i = 0; i < 256; ++i) {
+    auto at = static_cast<std::size_t>(i);
+    PALETTEENTRY entry = at < system.size() ? system[at] : PALETTEENTRY{};
+    entry.peFlags = 0;
+    if (i >= 10 && i <= 63 && i < palette.GetEntryCount()) {
+      entry = palette.Entries()[at];
+      entry.peFlags = PC_NOCOLLAPSE;
+    }
+    description.palPalEntry[at] = entry;
+  }
+  return std::unique_ptr<CPalette>(CreatePalette(&description));
+}
+
+void CTovelMain::EnsurePalette() {
+  if (m_palette)
+    return;
+  m_paletteImage = std::make_unique<SECDib>();
+  // Stays 0 when the file cannot be opened and the load throws.
+  m_paletteLoaded = 0;
+  m_paletteLoaded = m_paletteImage->LoadFromFile(GetWebDataPath(WEBDATA_PALETTE_PICTURE)) ? 1 : 0;
+  if (m_paletteLoaded && m_paletteImage->m_palette)
+    m_palette = MakeWizardPalette(*m_paletteImage->m_palette);
+}
+
+BOOL CTovelMain::OnInitDialog() {
+  BOOL result = CPropertySheet::OnInitDialog();
+  ModifyStyle(0, WS_SYSMENU | WS_MINIMIZEBOX);
+  if (std::string help = LoadResString(IDS_HELP_ITEM); !help.empty()) {
+    AppendSystemMenuSeparator();
+    AppendSystemMenuItem(kHelpCommand, help);
+  }
+  setWindowIcon(m_hIcon);
+  for (int id : kStandardButtons)
+    if (QWidget* button = GetDlgItem(id))
+      button->hide();
+  setFixedSize(width(), height() - kButtonBand);
+  EnsurePalette();
+  OnQueryNewPalette();
+  RealizeWizardPalette(this);
+  CenterWindow();
+  return result;
+}
+
+void CTovelMain::OnSysCommand(unsigned id, long param) {
+  if ((id & 0xFFF0) == kHelpCommand) {
+    if (g_app)
+      g_app->ShowHelpContents();
+    return;
+  }
+  if (id == SC_MAXIMIZE)
+    return;
+  if (id == SC_CLOSE) {
+    // Ends without saving the project.
+    if (ConfirmExit())
+      g_sheet->EndDialog(0);
+    return;
+  }
+  CPropertySheet::OnSysCommand(id, param);
+}
+
+void CTovelMain::paintEvent(QPaintEvent* event) {
+  CPropertySheet::paintEvent(event);
+  QPainter painter(this);
+  // Painting is no user action: a palette picture that cannot be opened was
+  // reported when the window was made, and is not reported on every paint.
+  try {
+    OnPaint(painter);
+  } catch (const CFileException&) {
+  }
+}
+
+void CTovelMain::OnPaint(QPainter& painter) {
+  EnsurePalette();
+  if (isMinimized()) {
+    int x = (width() - kIconSize + 1) / 2;
+    int y = (height() - kIconSize + 1) / 2;
+    m_hIcon.paint(&painter, x, y, kIconSize, kIconSize);
+    return;
+  }
+  RealizeWizardPalette(this);
+}
+
+void CTovelMain::RealizeWizardPalette(QWidget* window) {
+  if (!m_palette)
+    return;
+  HDC dc = GetDC(window);
+  dc->SelectPalette(m_palette.get(), FALSE);
+  dc->RealizePalette();
+  ReleaseDC(window, dc);
+}
+
+QIcon CTovelMain::OnQueryDragIcon() {
+  return m_hIcon;
+}
+
+void CTovelMain::OnPaletteChanged(QWidget* focusWindow) {
+  if (focusWindow == this || (focusWindow && isAncestorOf(focusWindow)))
+    return;
+  m_inPaletteChanged = true;
+  OnQueryNewPalette();
+  m_inPaletteChanged = false;
+}
+
+BOOL CTovelMain::OnQueryNewPalette() {
+  EnsurePalette();
+  if (!m_palette)
+    return FALSE;
+  HDC dc = GetDC(this);
+  HPALETTE previous = dc->SelectPalette(m_palette.get(), m_inPaletteChanged ? TRUE : FALSE);
+  unsigned changed = dc->RealizePalette();
+  dc->SelectPalette(previous, TRUE);
+  ReleaseDC(this, dc);
+  if (changed) {
+    update();
+    return TRUE;
+  }
+  return FALSE;
+}

@@ -1,0 +1,90 @@
+#include "wizard/tovel_app.h"
+
+#include "platform/core/message_box.h"
+#include "platform/core/resource_table.h"
+#include "platform/ui/help.h"
+#include "platform/ui/property_page.h"
+#include "platform/ui/qt_printing.h"
+#include "project/page_viewer.h"
+#include "project/web_data.h"
+#include "project/web_project.h"
+#include "resources/bitmap_resources.h"
+#include "wizard/message_log.h"
+#include "wizard/page_factory.h"
+#include "wizard/tovel_main.h"
+
+#include <filesystem>
+#include <system_error>
+
+CTovelApp* g_app = nullptr;
+
+namespace {
+constexpr const char* kWebDataMissing = "The WebData folder could not be found.";
+} // namespace
+
+CTovelApp::CTovelApp() : CWinApp(nullptr), m_project(new CWebProject) {
+  g_project = m_project;
+  g_app = this;
+  MapCommand(ID_HELP, [this] { ShowHelpContents(); });
+}
+
+CTovelApp::~CTovelApp() {
+  if (g_project == m_project)
+    g_project = nullptr;
+  delete m_project;
+  if (g_app == this)
+    g_app = nullptr;
+}
+
+std::array<CPropertyPage**, kWizardPageCount> CTovelApp::PageFields() {
+  return {&m_welcomePage, &m_namePage,   &m_typePage,  &m_finishPage,  &m_builderPage,    &m_textPage,
+          &m_stylePage,   &m_headerPage, &m_titlePage, &m_picturePage, &m_beforeStartPage};
+}
+
+BOOL CTovelApp::InitInstance() {
+  InstallMessageLogFromEnvironment();
+  SetBitmapResources(FolivoBitmapResources());
+  InstallQtPrinting();
+  // The help file opens in the page viewer, like the pages themselves.
+  SetHelpLauncher([](const std::string& helpFile) {
+    ShowInViewer(*g_project, helpFile);
+    return true;
+  });
+
+  if (!AfxInitRichEdit())
+    return FALSE;
+  if (InitWebData() == 1) {
+    AfxMessageBox(kWebDataMissing, MB_OK);
+    return FALSE;
+  }
+  m_startFolder = GetCurrentFolder();
+
+  m_sheet = new CTovelMain;
+  g_sheet = m_sheet;
+  std::array<CPropertyPage**, kWizardPageCount> pages = PageFields();
+  for (int i = 0; i < kWizardPageCount; ++i)
+    *pages[i] = CreateWizardPage(i);
+  for (CPropertyPage** page : pages)
+    m_sheet->AddPage(*page);
+  m_sheet->SetWizardMode();
+  m_sheet->DoModal();
+
+  for (CPropertyPage** page : pages) {
+    delete *page;
+    *page = nullptr;
+  }
+  delete m_sheet;
+  m_sheet = nullptr;
+  g_sheet = nullptr;
+  return FALSE;
+}
+
+void CTovelApp::ShowHelpContents() {
+  WinHelp(GetDefaultHelpFile(), HELP_CONTENTS, 0);
+}
+
+std::string GetCurrentFolder() {
+  std::error_code error;
+  std::filesystem::path folder = std::filesystem::current_path(error);
+  return error ? std::string() : folder.string();
+}
