@@ -2,6 +2,10 @@
 
 #include "platform/ui/property_page.h"
 #include "resources/resource_ids.h"
+#include "wizard/name_project_page.h"
+#include "wizard/page_builder_page.h"
+#include "wizard/project_type_page.h"
+#include "wizard/style_page.h"
 
 namespace {
 // Dialog template of each page, by index.
@@ -15,6 +19,14 @@ CPropertyPage* CreateWizardPage(int index) {
   if (index < 0 || index >= kWizardPageCount)
     return nullptr;
   switch (index) {
+  case PAGE_NAME_PROJECT:
+    return new CNameProjectPage;
+  case PAGE_PROJECT_TYPE:
+    return new CProjectTypePage;
+  case PAGE_BUILDER:
+    return new CPageBuilderPage;
+  case PAGE_STYLE:
+    return new CStylePage;
   default:
     // A page not built yet shows its template without behaviour.
     return new CPropertyPage(kPageTemplates[index]);
