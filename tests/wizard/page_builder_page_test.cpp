@@ -18,7 +18,6 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr int kDiagram = 1202;
-constexpr const char* kPageFiles[] = {"index.htm", "page2.htm", "page3.htm"};
 constexpr const char* kBanners[] = {"IDB_BITMAP46", "IDB_BITMAP47", "IDB_BITMAP48"};
 
 // The cell rectangle k in diagram pixels.
@@ -274,23 +273,6 @@ TEST_F(PageBuilder, BackWalksTheWebPagesDownToTheStylePage) {
   EXPECT_EQ(ReadBytes(m_dir / "P.fvw"), EmptyProjectFile(PROJECT_NEWSLETTER, 0)) << "Back saves nothing";
 }
 
-// What WriteAllPages writes for the record, made by a second project in
-// another folder.
-std::vector<std::string> ExpectedPages(const CWebProject& from, const TempDir& dir) {
-  CWebProject copy;
-  copy.m_type = from.m_type;
-  copy.m_style = from.m_style;
-  for (int p = 0; p < 3; ++p)
-    for (int id = 0; id < kElementCount; ++id)
-      copy.m_pages[p].SetText(id, from.m_pages[p].TextView(id));
-  copy.m_folder = dir.Path();
-  copy.WriteAllPages();
-  std::vector<std::string> pages;
-  for (const char* name : kPageFiles)
-    pages.push_back(ReadBytes(dir / name));
-  return pages;
-}
-
 TEST_F(PageBuilder, ViewPageSavesWritesAllThreePagesAndShowsTheCurrentOne) {
   StandInWebData viewer;
   g_project->m_pages[0].SetText(ELEMENT_TITLE1, "First");
@@ -300,10 +282,7 @@ TEST_F(PageBuilder, ViewPageSavesWritesAllThreePagesAndShowsTheCurrentOne) {
   m_page->ClickDlgItem(IDC_VIEW_PAGE);
 
   EXPECT_EQ(ReadBytes(m_dir / "P.fvw").size(), 481u + 5 + 16);
-  TempDir reference;
-  const std::vector<std::string> expected = ExpectedPages(*g_project, reference);
-  for (int p = 0; p < 3; ++p)
-    EXPECT_EQ(ReadBytes(m_dir / kPageFiles[p]), expected[static_cast<std::size_t>(p)]) << kPageFiles[p];
+  EXPECT_EQ(ReadPageFiles(m_dir.Path()), ExpectedPages(*g_project));
   EXPECT_EQ(viewer.PidsThatLogged("open " + m_dir / "page2.htm").size(), 1u) << viewer.Log();
   EXPECT_TRUE(viewer.m_messages.empty());
   ExpectShowing(2);
@@ -335,10 +314,7 @@ TEST_F(PageBuilder, CancelWritesTheProjectAndThePagesOnYesOnly) {
   m_page->ClickDlgItem(IDC_EXIT);
   EXPECT_TRUE(Ended());
   EXPECT_EQ(ReadBytes(m_dir / "P.fvw").size(), 481u + 5);
-  TempDir reference;
-  const std::vector<std::string> expected = ExpectedPages(*g_project, reference);
-  for (int p = 0; p < 3; ++p)
-    EXPECT_EQ(ReadBytes(m_dir / kPageFiles[p]), expected[static_cast<std::size_t>(p)]) << kPageFiles[p];
+  EXPECT_EQ(ReadPageFiles(m_dir.Path()), ExpectedPages(*g_project));
   EXPECT_EQ(g_project->m_curPage, 2);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/core/geometry.h"
+#include "platform/core/message_box.h"
 #include "platform/ui/bitmap_adapter.h"
 #include "platform/ui/file_dialog.h"
 #include "platform/ui/static_bitmap.h"
@@ -66,6 +67,31 @@ inline std::string EmptyProjectFile(int type, int style) {
     bytes += std::string(40, '\0');
   }
   return bytes;
+}
+
+inline constexpr const char* kPageFiles[] = {"index.htm", "page2.htm", "page3.htm"};
+
+// The three page files in folder, in order.
+inline std::vector<std::string> ReadPageFiles(const std::string& folder) {
+  std::vector<std::string> pages;
+  for (const char* name : kPageFiles)
+    pages.push_back(ReadBytes(folder + "/" + name));
+  return pages;
+}
+
+// What WriteAllPages writes for the record's type, style and texts, made by
+// a second project in a folder of its own.
+inline std::vector<std::string> ExpectedPages(const CWebProject& from) {
+  TempDir dir;
+  CWebProject copy;
+  copy.m_type = from.m_type;
+  copy.m_style = from.m_style;
+  for (std::size_t p = 0; p < 3; ++p)
+    for (int id = 0; id < kElementCount; ++id)
+      copy.m_pages[p].SetText(id, from.m_pages[p].TextView(id));
+  copy.m_folder = dir.Path();
+  copy.WriteAllPages();
+  return ReadPageFiles(dir.Path());
 }
 
 // Answers the file dialogs a test provokes, in order; records each dialog's
