@@ -140,6 +140,20 @@ TEST_F(NameProjectPage, AFolderThatCannotBeMadeIsReportedAndAskedForAgain) {
   EXPECT_FALSE(fs::exists(m_dir / "missing"));
 }
 
+TEST_F(NameProjectPage, AProjectFileThatCannotBeWrittenKeepsNextDisabled) {
+  // The folder's name fits; with ".fvw" the file's name is too long.
+  const std::string folder = m_dir / std::string(252, 'x');
+  FileDialogAnswers dialogs({FileDialogAnswers::Name(folder)});
+  ClickFolder();
+  EXPECT_EQ(dialogs.folders.size(), 1u) << "no second dialog";
+  ASSERT_EQ(m_messages.messages.size(), 1u);
+  EXPECT_NE(m_messages.messages[0].find(std::string(252, 'x') + ".fvw"), std::string::npos)
+      << m_messages.messages[0];
+  EXPECT_FALSE(NextEnabled());
+  EXPECT_TRUE(fs::is_directory(folder));
+  EXPECT_TRUE(fs::is_empty(folder));
+}
+
 TEST_F(NameProjectPage, TheSecondDialogStartsWhereTheFirstEnded) {
   fs::create_directories(m_dir / "a/b");
   FileDialogAnswers dialogs({FileDialogAnswers::Name(m_dir / "a/b"), FileDialogAnswers::Name(m_dir / "a/c")});
