@@ -4,6 +4,10 @@
 #include "resources/resource_ids.h"
 #include "wizard/before_start_page.h"
 #include "wizard/welcome_page.h"
+#include "wizard/name_project_page.h"
+#include "wizard/page_builder_page.h"
+#include "wizard/project_type_page.h"
+#include "wizard/style_page.h"
 
 namespace {
 // Dialog template of each page, by index.
@@ -21,6 +25,14 @@ CPropertyPage* CreateWizardPage(int index) {
     return new CWelcomePage;
   case PAGE_BEFORE_START:
     return new CBeforeYouStartPage;
+  case PAGE_NAME_PROJECT:
+    return new CNameProjectPage;
+  case PAGE_PROJECT_TYPE:
+    return new CProjectTypePage;
+  case PAGE_BUILDER:
+    return new CPageBuilderPage;
+  case PAGE_STYLE:
+    return new CStylePage;
   default:
     // A page not built yet shows its template without behaviour.
     return new CPropertyPage(kPageTemplates[index]);

@@ -19,5 +19,6 @@ QPixmap PixmapFromBitmap(HBITMAP bitmap) {
     return {};
   QImage image(bitmap->Pixels(), bitmap->width, bitmap->height, static_cast<qsizetype>(bitmap->Stride()),
                QImage::Format_RGB32);
-  return QPixmap::fromImage(image.copy());
+  // The pixels leave their top byte 0; Qt wants it 0xFF in this format.
+  return QPixmap::fromImage(image.convertToFormat(QImage::Format_RGB888));
 }

@@ -4,8 +4,10 @@
 #include "platform/ui/text_codec.h"
 #include "tests/platform_ui/ui_test_support.h"
 
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
 #include <QPushButton>
 #include <QTextEdit>
 
@@ -185,5 +187,19 @@ TEST(BitmapAdapter, DeviceBitmapKeepsItsPixelsAndSize) {
   EXPECT_EQ(image.pixel(2, 1) & 0xFFFFFF, 0x0000FFu);
   EXPECT_EQ(image.pixel(1, 0) & 0xFFFFFF, 0u);
   EXPECT_TRUE(PixmapFromBitmap(nullptr).isNull());
+}
+
+TEST(BitmapAdapter, DeviceBitmapDrawsOpaque) {
+  // Device pixels leave their top byte 0; drawn on a surface with an alpha
+  // channel (as a window grab is) they must still cover it.
+  BitmapObject bitmap(4, 4);
+  for (std::uint32_t& pixel : bitmap.pixels)
+    pixel = 0x002A56B8;
+  QImage surface(4, 4, QImage::Format_ARGB32_Premultiplied);
+  surface.fill(Qt::transparent);
+  QPainter painter(&surface);
+  painter.drawPixmap(0, 0, PixmapFromBitmap(&bitmap));
+  painter.end();
+  EXPECT_EQ(surface.pixel(2, 2), 0xFF2A56B8u);
 }
 } // namespace
