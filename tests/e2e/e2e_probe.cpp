@@ -4,7 +4,8 @@
 //   e2e_probe project <program> <file.fvw>
 //     opens the project file as the program does and prints its type, style
 //     and every stored text; fails when a page file in the project's folder
-//     differs from what the program writes for that record.
+//     differs from what the program writes for that record ("no pages" while
+//     there are none).
 #include "platform/core/file.h"
 #include "platform/core/message_box.h"
 #include "platform/ui/dialog_units.h"
@@ -58,10 +59,15 @@ int PrintProject(const std::string& program, const std::string& path) {
   for (std::size_t p = 0; p < record.m_pages.size(); ++p)
     for (int id = 0; id < kElementCount; ++id)
       if (record.m_pages[p].IsPresent(id))
-        std::printf("page %zu element %d: %s\n", p + 1, id, std::string(record.m_pages[p].TextView(id)).c_str());
+        std::printf("page %zu element %d: %s\n", p + 1, id,
+                    std::string(record.m_pages[p].TextView(id)).c_str());
 
-  // The pages of the same record, written into a folder of their own.
   const std::string folder = record.m_folder;
+  if (!CFile::GetStatus(folder + "/index.htm")) {
+    std::printf("no pages\n");
+    return 0;
+  }
+  // The pages of the same record, written into a folder of their own.
   const fs::path copy = fs::temp_directory_path() / ("e2e_probe_" + std::to_string(::getpid()));
   fs::create_directories(copy);
   record.m_folder = copy.string();
