@@ -19,6 +19,7 @@ for program in "$app/folivo" "$app/WebData/folivo-viewer"; do
   [ -x "$program" ] || fail "$program is not an executable"
 done
 cmp "$build/folivo.html" "$app/folivo.html" || fail "help file differs"
+diff -r "$build/folivo-help" "$app/folivo-help" || fail "help pictures differ"
 # The WebData folder as the build tree has it, file by file.
 diff -r -x folivo-viewer "$build/WebData" "$app/WebData" || fail "WebData differs from the build's"
 
