@@ -9,14 +9,22 @@ namespace art::mini {
 
 using namespace colour;
 
-void Box(QPainter& p, qreal x, qreal y, qreal w, qreal h, QRgb c) {
-  const qreal left = std::round(x), top = std::round(y);
-  p.fillRect(QRectF(left, top, std::max<qreal>(1, std::round(x + w) - left),
-                    std::max<qreal>(1, std::round(y + h) - top)),
-             QColor(c));
+QRectF Snapped(const QPainter& p, const QRectF& r) {
+  const QTransform& t = p.worldTransform();
+  if (t.type() > QTransform::TxTranslate)
+    return r;
+  const QRectF at = r.translated(t.dx(), t.dy());
+  const qreal left = std::round(at.left()), top = std::round(at.top());
+  return QRectF(left - t.dx(), top - t.dy(), std::max<qreal>(1, std::round(at.right()) - left),
+                std::max<qreal>(1, std::round(at.bottom()) - top));
 }
 
-void RoundBox(QPainter& p, const QRectF& r, qreal radius, QRgb fill, QRgb border, bool bordered) {
+void Box(QPainter& p, qreal x, qreal y, qreal w, qreal h, QRgb c) {
+  p.fillRect(Snapped(p, QRectF(x, y, w, h)), QColor(c));
+}
+
+void RoundBox(QPainter& p, const QRectF& area, qreal radius, QRgb fill, QRgb border, bool bordered) {
+  const QRectF r = Snapped(p, area);
   p.save();
   if (bordered) {
     QPen pen{QColor(border)};
@@ -30,7 +38,8 @@ void RoundBox(QPainter& p, const QRectF& r, qreal radius, QRgb fill, QRgb border
   p.restore();
 }
 
-void Outline(QPainter& p, const QRectF& r, QRgb c, bool dashed) {
+void Outline(QPainter& p, const QRectF& area, QRgb c, bool dashed) {
+  const QRectF r = Snapped(p, area);
   p.save();
   QPen pen{QColor(c)};
   pen.setWidthF(1);
@@ -41,6 +50,11 @@ void Outline(QPainter& p, const QRectF& r, QRgb c, bool dashed) {
   p.setBrush(Qt::NoBrush);
   p.drawRect(r.adjusted(0.5, 0.5, -0.5, -0.5));
   p.restore();
+}
+
+void Tilt(QPainter& p, qreal degrees) {
+  p.setRenderHint(QPainter::Antialiasing, false);
+  p.rotate(degrees);
 }
 
 namespace {
@@ -108,7 +122,8 @@ void Lines(QPainter& p, qreal x, qreal y, qreal w, int lines, QRgb c, qreal pitc
     Box(p, x, y + i * pitch, (i == lines - 1 && lines > 1) ? w * last : w, 1, c);
 }
 
-void Photo(QPainter& p, const QRectF& r, bool second, PhotoLook look) {
+void Photo(QPainter& p, const QRectF& area, bool second, PhotoLook look) {
+  const QRectF r = Snapped(p, area);
   const bool grey = look == PhotoLook::Grey;
   const QRgb sky = grey ? kPaleGrey : second ? kSkyLight : kSky;
   const QRgb sun = grey ? kWhite : kYellow;

@@ -14,10 +14,18 @@ namespace art::mini {
 
 // A filled rectangle, snapped to whole pixels so that it stays crisp.
 void Box(QPainter& p, qreal x, qreal y, qreal w, qreal h, QRgb c);
+// r with its edges on whole pixels of the picture, while the painter is
+// only moved (not turned or scaled).
+QRectF Snapped(const QPainter& p, const QRectF& r);
 // A rounded rectangle, optionally with a one-pixel border.
 void RoundBox(QPainter& p, const QRectF& r, qreal radius, QRgb fill, QRgb border = 0, bool bordered = false);
 // A one-pixel outline of a rectangle, solid or dashed.
 void Outline(QPainter& p, const QRectF& r, QRgb c, bool dashed = false);
+
+// Turns the painter by `degrees` about its origin and stops antialiasing: a
+// slightly tilted block then steps crisply instead of blurring into colours
+// the table lacks. The caller saves and restores the painter.
+void Tilt(QPainter& p, qreal degrees);
 
 enum class Lettering { Plain, Italic, SmallCaps, Spaced };
 

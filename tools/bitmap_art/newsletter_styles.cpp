@@ -55,8 +55,10 @@ void BulletinPart(QPainter& p, qreal x, QRgb top, QRgb heading, int headingWidth
   // The pinned picture on a cream card, a little askew.
   p.save();
   p.translate(x + w / 2, 59);
-  p.rotate(second ? 1 : -1);
+  p.save();
+  Tilt(p, second ? 1 : -1);
   RoundBox(p, QRectF(-24.6, -15.4, 49.3, 30.8), 1, kCream);
+  p.restore();
   Photo(p, QRectF(-18, -14.3, 36, 25), second);
   Box(p, -8, 12, 16, 1, kInk);
   p.restore();
@@ -200,12 +202,14 @@ void DrawGazettePage(QPainter& p, qreal height) {
 namespace {
 
 void ZinePart(QPainter& p, const QRectF& r, qreal turn, bool second) {
+  // The block is tilted; what it holds stays upright, crisp.
   p.save();
   p.translate(r.center());
-  p.rotate(turn);
+  Tilt(p, turn);
   p.translate(-r.center());
   Box(p, r.left(), r.top(), r.width(), r.height(), kWhite);
   Outline(p, r, kInk);
+  p.restore();
   const qreal x = r.left() + 3.3;
   qreal y = r.top() + 4;
   if (!second) {
@@ -232,9 +236,11 @@ void ZinePart(QPainter& p, const QRectF& r, qreal turn, bool second) {
   const QRectF frame(r.left() + 2.7, y + 3, r.width() - 5.4, 31);
   p.save();
   p.translate(frame.center());
-  p.rotate(-2);
   const QRectF f(-frame.width() / 2, -frame.height() / 2, frame.width(), frame.height());
+  p.save();
+  Tilt(p, -2);
   Box(p, f.left(), f.top(), f.width(), f.height(), kInk);
+  p.restore();
   Photo(p, QRectF(-18, f.top() + 1, 36, 25), second, PhotoLook::Grey);
   Box(p, f.left() + 1.5, f.bottom() - 3.5, second ? 14 : 24, 1, kWhite);
   Box(p, f.left() + f.width() * 0.35, f.top() - 1, 10.7, 2, kCoral);
@@ -248,7 +254,6 @@ void ZinePart(QPainter& p, const QRectF& r, qreal turn, bool second) {
     Lines(p, x, text, 42, 1, kGrey);
     Lines(p, x, text + 5, 24, 1, kGrey);
   }
-  p.restore();
 }
 
 } // namespace
@@ -262,13 +267,18 @@ void DrawZinePage(QPainter& p, qreal height) {
   // The masthead: a black slab, tilted, with a pink shadow and a burst.
   p.save();
   p.translate(63.5, 14.2);
-  p.rotate(-1.5);
+  p.save();
+  Tilt(p, -1.5);
   Box(p, -50.5, -11.5, 104, 25.8, kCoral);
   Box(p, -52, -13, 104, 25.8, kInk);
-  Words(p, QRectF(-50, -9, 82, 5), {3, 6, 6}, kWhite);
-  Words(p, QRectF(-50, -2, 22, 5), {4}, kWhite);
-  Box(p, -50, 5.5, 14, 3, kWhite), Box(p, -49, 6.5, 11, 1, kInk);
-  Box(p, -35, 5, 19, 3, kWhite), Box(p, -34, 6, 16, 1, kInk);
+  p.restore();
+  // The words step up with the slab, each one upright.
+  Words(p, QRectF(-50, -8, 15, 5), {3}, kWhite);
+  Words(p, QRectF(-31, -9, 30, 5), {6}, kWhite);
+  Words(p, QRectF(2.5, -9.5, 30, 5), {6}, kWhite);
+  Words(p, QRectF(-50, -1, 20, 5), {4}, kWhite);
+  Box(p, -50, 6, 14, 3, kWhite), Box(p, -49, 7, 11, 1, kInk);
+  Box(p, -34, 5.5, 19, 3, kWhite), Box(p, -33, 6.5, 16, 1, kInk);
   p.restore();
   p.save();
   p.setPen(QPen(QColor(kInk), 0.6));
@@ -280,14 +290,14 @@ void DrawZinePage(QPainter& p, qreal height) {
   // Flip to: a pink label and two boxed links.
   p.save();
   p.translate(16.5, 32);
-  p.rotate(-3);
+  Tilt(p, -3);
   Box(p, -5, -1.7, 9.6, 3.3, kCoral);
   Box(p, -4, -0.5, 7, 1, kInk);
   p.restore();
   for (auto [x, w] : {std::pair<qreal, qreal>{11.7, 19.4}, {32.4, 17.7}}) {
     p.save();
     p.translate(x + w / 2, 38);
-    p.rotate(1);
+    Tilt(p, 1);
     Box(p, -w / 2, -3.9, w, 7.8, kWhite);
     Outline(p, QRectF(-w / 2, -3.9, w, 7.8), kInk);
     Box(p, -w / 2 + 1.5, -1.5, w - 5, 1, kInk);

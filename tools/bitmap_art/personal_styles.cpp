@@ -167,15 +167,17 @@ void DrawPaperPage(QPainter& p, qreal height) {
     // turned a little.
     p.save();
     p.translate(cx, top + 24.5);
-    p.rotate(part == 0 ? -1 : 1.2);
+    p.save();
+    Tilt(p, part == 0 ? -1 : 1.2);
     Box(p, -23.5, -18, 47, 36, kWhite);
     Outline(p, QRectF(-23.5, -18, 47, 36), kMidGrey);
     QPen dots{QColor(kLightGrey)};
-    dots.setWidthF(0.6);
+    dots.setWidthF(1);
     dots.setDashPattern({1, 1});
     p.setPen(dots);
     p.setBrush(Qt::NoBrush);
-    p.drawRect(QRectF(-22, -16.5, 44, 33));
+    p.drawRect(QRectF(-21.5, -16.5, 43, 33));
+    p.restore();
     Photo(p, QRectF(-18, -15, 36, 25), part == 1);
     Box(p, -7, 12, 14, 1, kGrey);
     p.restore();
@@ -207,18 +209,7 @@ void DrawSpacePage(QPainter& p, qreal height) {
       for (const Star& s : kStars)
         Box(p, tx + s.x, ty + s.y, 1, 1, s.c);
 
-  // The glow behind the title, the planet at the right.
-  QRadialGradient glow(QPointF(63.5, 12.5), 24.5);
-  glow.setColorAt(0, QColor(0x2a, 0x26, 0x90));
-  glow.setColorAt(1, QColor(kInk));
-  p.save();
-  p.setPen(Qt::NoPen);
-  p.setBrush(glow);
-  p.translate(63.5, 12.5);
-  p.scale(1, 0.4);
-  p.translate(-63.5, -12.5);
-  p.drawEllipse(QPointF(63.5, 12.5), 24.5, 24.5);
-  p.restore();
+  // The planet at the right.
   Disc(p, QPointF(109, 9), 3.8, 3.8, kCoral);
   Box(p, 106, 7.5, 6, 1, kPink);
   p.save();
@@ -231,6 +222,9 @@ void DrawSpacePage(QPainter& p, qreal height) {
   Disc(p, QPointF(109, 8.6), 3.2, 1.6, kCoral);
   Box(p, 106.5, 7.5, 5, 1, kPink);
 
+  // The title glows: its letters over a blue blur of themselves.
+  for (auto [dx, dy] : {std::pair<qreal, qreal>{-1, 0}, {1, 0}, {0, -1}, {0, 1}})
+    Words(p, QRectF(33 + dx, 7.5 + dy, 61, 4), {3, 5, 2}, kBlueDark, Lettering::Spaced);
   Words(p, QRectF(33, 7.5, 61, 4), {3, 5, 2}, kTealLight, Lettering::Spaced);
   Box(p, 46.5, 16, 15, 1, kLilac);
   Box(p, 63, 16, 1, 1, kYellowLight);

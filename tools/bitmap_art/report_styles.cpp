@@ -39,7 +39,7 @@ void Compass(QPainter& p, QPointF c, qreal radius) {
 
 void ExplorerPart(QPainter& p, qreal x, int words, bool second) {
   const qreal w = 52;
-  RoundBox(p, QRectF(x, 38, w, 64), 2, kGold);
+  RoundBox(p, QRectF(x, 97, w, 5), 2, kGold);
   RoundBox(p, QRectF(x, 37, w, 64), 2, kWhite);
   Box(p, x + 2, 40, 2, 2, kGold);
   Box(p, x + 5, 40, words, 2, kRedDark);
@@ -177,13 +177,15 @@ void BlueprintPart(QPainter& p, const QRectF& r, qreal heading, bool second) {
   FrameLabel(p, r.right() - 12, r.top(), 9);
   const qreal x = r.left() + 2.5;
   Box(p, x, r.top() + 4, heading, 2, kYellowLight);
-  // The figure, tilted a little, in a thin white frame.
+  // The figure in a thin white frame, the frame tilted a little.
   const qreal fw = r.width() - 4.5;
   p.save();
   p.translate(r.left() + 2 + fw / 2, r.top() + 23);
-  p.rotate(-1.5);
+  p.save();
+  Tilt(p, -1.5);
   Box(p, -fw / 2, -15.5, fw, 31, kNavy);
   Outline(p, QRectF(-fw / 2, -15.5, fw, 31), kSkyPale);
+  p.restore();
   Photo(p, QRectF(-18, -14.5, 36, 25), second);
   Box(p, -fw / 2 + 2, 12, 3, 1, kYellowLight);
   Box(p, -fw / 2 + 6, 12, second ? 13 : 16, 1, kSkyLight);
