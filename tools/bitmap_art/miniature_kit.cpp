@@ -1,9 +1,6 @@
 #include "tools/bitmap_art/miniature_kit.h"
 
-#include <QPainterPath>
-
 #include <cmath>
-#include <vector>
 
 namespace art::mini {
 
@@ -52,6 +49,14 @@ void Outline(QPainter& p, const QRectF& area, QRgb c, bool dashed) {
   p.restore();
 }
 
+void Disc(QPainter& p, QPointF c, qreal rx, qreal ry, QRgb fill) {
+  p.save();
+  p.setPen(Qt::NoPen);
+  p.setBrush(QColor(fill));
+  p.drawEllipse(c, rx, ry);
+  p.restore();
+}
+
 void Tilt(QPainter& p, qreal degrees) {
   p.setRenderHint(QPainter::Antialiasing, false);
   p.rotate(degrees);
@@ -83,7 +88,7 @@ void Word(QPainter& p, qreal x0, qreal x1, qreal y, qreal h, int letters, QRgb c
   for (int i = 0; i < blocks; ++i) {
     const qreal left = std::round(x0 + i * (x1 - x0) / blocks);
     const qreal right = std::max(left + 1, std::round(x0 + (i + 1) * (x1 - x0) / blocks) - gap);
-    const bool low = lettering == Lettering::SmallCaps && (gap > 0 ? i > 0 : false);
+    const bool low = lettering == Lettering::SmallCaps && gap > 0 && i > 0;
     const qreal top = low ? y + std::round(h * 0.3) : y;
     if (lettering == Lettering::Italic)
       Slanted(p, left, right, top, y + h - top, c);

@@ -8,8 +8,8 @@
 #include <initializer_list>
 
 // Small drawing pieces for the style miniatures: a page drawn 127 pixels
-// wide, where a line of text is a one-pixel bar and a heading a row of word
-// blocks.
+// wide, where a line of text is a one-pixel bar and a heading a row of
+// letter blocks.
 namespace art::mini {
 
 // A filled rectangle, snapped to whole pixels so that it stays crisp.
@@ -22,6 +22,9 @@ void RoundBox(QPainter& p, const QRectF& r, qreal radius, QRgb fill, QRgb border
 // A one-pixel outline of a rectangle, solid or dashed.
 void Outline(QPainter& p, const QRectF& r, QRgb c, bool dashed = false);
 
+// A filled ellipse.
+void Disc(QPainter& p, QPointF c, qreal rx, qreal ry, QRgb fill);
+
 // Turns the painter by `degrees` about its origin and stops antialiasing: a
 // slightly tilted block then steps crisply instead of blurring into colours
 // the table lacks. The caller saves and restores the painter.
@@ -29,8 +32,9 @@ void Tilt(QPainter& p, qreal degrees);
 
 enum class Lettering { Plain, Italic, SmallCaps, Spaced };
 
-// A heading: one block per word, the words' lengths in letters, fitted into
-// r (r's height is the height of the capitals).
+// A heading fitted into r (r's height is that of the capitals), given the
+// length of each word in letters: a block per letter, or one per word when
+// the letters are too narrow to part.
 void Words(QPainter& p, const QRectF& r, std::initializer_list<int> letters, QRgb c,
            Lettering lettering = Lettering::Plain);
 // The same, centred on cx, `letterWidth` pixels a letter.

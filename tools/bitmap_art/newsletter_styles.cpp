@@ -6,20 +6,13 @@
 #include <QPainterPath>
 
 #include <cmath>
+#include <utility>
 
 namespace art::mini {
 
 using namespace colour;
 
 namespace {
-
-void Disc(QPainter& p, QPointF c, qreal r, QRgb fill) {
-  p.save();
-  p.setPen(Qt::NoPen);
-  p.setBrush(QColor(fill));
-  p.drawEllipse(c, r, r);
-  p.restore();
-}
 
 // A star or burst of `points` points.
 QPolygonF Burst(QPointF c, int points, qreal outer, qreal inner, qreal turn) {
@@ -63,7 +56,7 @@ void BulletinPart(QPainter& p, qreal x, QRgb top, QRgb heading, int headingWidth
   Box(p, -8, 12, 16, 1, kInk);
   p.restore();
   Box(p, x + w / 2 - 0.5, 42, 1, 3, kDarkGrey);
-  Disc(p, QPointF(x + w / 2, 42), 1.3, kRed);
+  Disc(p, QPointF(x + w / 2, 42), 1.3, 1.3, kRed);
   Lines(p, x + 2.3, 76.5, second ? 38 : 31, 1, kGrey);
   Lines(p, x + 2.3, 81.5, second ? 17 : 46, 1, kGrey);
   if (!second)
@@ -93,10 +86,10 @@ void DrawBulletinPage(QPainter& p, qreal height) {
   clip.addRoundedRect(head, 2.2, 2.2);
   p.setClipPath(clip);
   p.fillRect(head, QColor(kPurpleDark));
-  Disc(p, QPointF(head.left() + 8, head.top() + 0.6), 9.5, kPurple);
-  Disc(p, QPointF(head.left() + 100.6, head.top() + 18), 12, kPurple);
-  Disc(p, QPointF(head.left() + 57, head.top()), 1.6, kPurple);
-  Disc(p, QPointF(head.left() + 81.6, head.top() + 15.5), 1.4, kPurple);
+  Disc(p, QPointF(head.left() + 8, head.top() + 0.6), 9.5, 9.5, kPurple);
+  Disc(p, QPointF(head.left() + 100.6, head.top() + 18), 12, 12, kPurple);
+  Disc(p, QPointF(head.left() + 57, head.top()), 1.6, 1.6, kPurple);
+  Disc(p, QPointF(head.left() + 81.6, head.top() + 15.5), 1.4, 1.4, kPurple);
   p.restore();
   Words(p, QRectF(23, 6.5, 82, 4), {3, 6, 6, 4}, kInk);
   Words(p, QRectF(22, 5.5, 82, 4), {3, 6, 6, 4}, kWhite);
@@ -114,7 +107,7 @@ void DrawBulletinPage(QPainter& p, qreal height) {
   RoundBox(p, QRectF(9, 21, 109, 13), 1.8, kWhite, kTeal, true);
   Box(p, 11.3, 23.5, 17, 2, kTealDark);
   for (auto [x, w] : {std::pair<qreal, qreal>{11.3, 15}, {33, 13}}) {
-    Disc(p, QPointF(x + 1.2, 28), 1.2, kOrange);
+    Disc(p, QPointF(x + 1.2, 28), 1.2, 1.2, kOrange);
     Box(p, x + 3, 27.5, w, 1.5, kRed);
     Box(p, x + 3, 30.5, 6, 1, kDarkGrey);
   }
@@ -160,7 +153,7 @@ void DrawGazettePage(QPainter& p, qreal height) {
   flourish.moveTo(cx + 14, 4), flourish.cubicTo(cx + 10, 2.3, cx + 7, 5.7, cx + 2.5, 4);
   p.drawPath(flourish);
   p.restore();
-  Disc(p, QPointF(cx, 4), 0.8, kInk);
+  Disc(p, QPointF(cx, 4), 0.8, 0.8, kInk);
   Words(p, QRectF(20, 8, 87, 4), {3, 6, 6, 4}, kInk, Lettering::SmallCaps);
   Box(p, left, 13, right - left, 1, kGrey);
   Box(p, left, 15, 13, 1, kGrey);
@@ -195,7 +188,7 @@ void DrawGazettePage(QPainter& p, qreal height) {
     Box(p, left, top + 46, right - left, 1, kMidGrey);
   }
   // The foot: a small flourish over the line.
-  Disc(p, QPointF(cx, 125.5), 0.6, kInk);
+  Disc(p, QPointF(cx, 125.5), 0.6, 0.6, kInk);
   Box(p, cx - 8, 128, 16, 1, kDarkGrey);
 }
 

@@ -5,21 +5,14 @@
 
 #include <QPainterPath>
 
-#include <cmath>
+#include <tuple>
+#include <utility>
 
 namespace art::mini {
 
 using namespace colour;
 
 namespace {
-
-void Disc(QPainter& p, QPointF c, qreal rx, qreal ry, QRgb fill) {
-  p.save();
-  p.setPen(Qt::NoPen);
-  p.setBrush(QColor(fill));
-  p.drawEllipse(c, rx, ry);
-  p.restore();
-}
 
 // A leaf from `from` to `to`, bulging to one side.
 void Leaf(QPainter& p, QPointF from, QPointF to, qreal bulge, QRgb fill) {

@@ -5,7 +5,7 @@
 
 #include <QPainterPath>
 
-#include <cmath>
+#include <utility>
 
 namespace art::mini {
 
