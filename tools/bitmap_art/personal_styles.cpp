@@ -224,7 +224,7 @@ void DrawSpacePage(QPainter& p, qreal height) {
   Box(p, 65, 16, 15.5, 1, kLilac);
 
   // Fly on to: links in a rounded frame.
-  RoundBox(p, QRectF(28, 24, 71, 11.7), 3.6, kInk, kBlue, true);
+  RoundBox(p, QRectF(28, 24, 71, 11.7), 3.6, kInk, kBlueDark, true);
   Box(p, 58.5, 26, 10, 1, kYellowLight);
   Box(p, 51.2, 29, 7.4, 1.5, kTealLight);
   Box(p, 61.3, 29, 14.5, 1.5, kTealLight);
@@ -233,7 +233,7 @@ void DrawSpacePage(QPainter& p, qreal height) {
 
   for (int part = 0; part < 2; ++part) {
     const qreal x = part == 0 ? 11.8 : 65.3, top = part == 0 ? 38.4 : 45.5;
-    RoundBox(p, QRectF(x, top, 50, part == 0 ? 63 : 56), 2.7, kNavy, kBlue, true);
+    RoundBox(p, QRectF(x, top, 50, part == 0 ? 63 : 56), 2.7, kNavy, kBlueDark, true);
     // The rocket before the heading.
     Box(p, x + 3.5, top + 2.8, 2, 3, kLilacPale);
     Box(p, x + 3.5, top + 3.5, 2, 1, kTealLight);

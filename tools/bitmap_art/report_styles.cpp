@@ -118,7 +118,8 @@ void DrawClassicPage(QPainter& p, qreal height) {
   Box(p, 0, 0, kWidth, height, kPaleGrey);
   Box(p, 22, 0, 83, height, kWhite);
   const qreal cx = 63.5;
-  WordsCentred(p, cx, 6, 3, 3.35, {3, 7, 5, 3}, kNavy);
+  // The title is light serif type: its thin strokes read paler than navy.
+  WordsCentred(p, cx, 6, 3, 3.35, {3, 7, 5, 3}, kSlate);
   // The rule under the title: two lines and a diamond.
   Box(p, cx - 13, 12, 10, 1, kNavy);
   Box(p, cx + 3, 12, 10, 1, kNavy);
