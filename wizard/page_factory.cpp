@@ -2,6 +2,8 @@
 
 #include "platform/ui/property_page.h"
 #include "resources/resource_ids.h"
+#include "wizard/finish_page.h"
+#include "wizard/picture_page.h"
 
 namespace {
 // Dialog template of each page, by index.
@@ -15,6 +17,10 @@ CPropertyPage* CreateWizardPage(int index) {
   if (index < 0 || index >= kWizardPageCount)
     return nullptr;
   switch (index) {
+  case PAGE_FINISH:
+    return new CFinishPage;
+  case PAGE_PICTURE:
+    return new CPicturePage;
   default:
     // A page not built yet shows its template without behaviour.
     return new CPropertyPage(kPageTemplates[index]);
