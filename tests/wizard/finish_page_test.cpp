@@ -164,8 +164,7 @@ TEST_F(FinishPage, PrintThisInformationFillsInThePagesAndTheFolder) {
 
 TEST_F(FinishPage, Screenshot) {
   Start(true, true, false);
-  Open();
-  SaveScreenshot(sheet.Sheet(), "finish_page");
+  SaveScreenshot(Open(), "finish_page");
 }
 
 } // namespace

@@ -119,7 +119,7 @@ TEST_F(PicturePage, PastedBitmapIsKeptAsATemporaryFileAndStoredAsJpegOnOk) {
   EXPECT_EQ(g_project->m_pictureChanged, 1);
   // Nothing is stored before OK.
   EXPECT_EQ(g_project->m_pages[0].TextView(ELEMENT_PICTURE1), "");
-  SaveScreenshot(sheet.Sheet(), "picture_page");
+  SaveScreenshot(page, "picture_page");
 
   // A paste drawing the same number writes over the same file.
   clipboard.SetDib(PackedDibFromImage(SolidImage(640, 480, Qt::blue)));
