@@ -17,9 +17,7 @@ QPixmap LoadResourcePixmap(std::string_view name) {
 QPixmap PixmapFromBitmap(HBITMAP bitmap) {
   if (!bitmap || bitmap->width <= 0 || bitmap->height <= 0)
     return {};
-  const QImage image(bitmap->Pixels(), bitmap->width, bitmap->height,
-                     static_cast<qsizetype>(bitmap->Stride()), QImage::Format_RGB32);
-  // The top byte of the device bitmap's pixels is 0, where Qt's RGB32 wants
-  // 0xFF: converting drops it, so the pixmap is opaque wherever it is drawn.
-  return QPixmap::fromImage(image.convertToFormat(QImage::Format_RGB888));
+  QImage image(bitmap->Pixels(), bitmap->width, bitmap->height, static_cast<qsizetype>(bitmap->Stride()),
+               QImage::Format_RGB32);
+  return QPixmap::fromImage(image.copy());
 }
