@@ -24,8 +24,6 @@ CCaptionDlg::CCaptionDlg() : CDialog(IDD_CAPTION) {
   MapCommand(kCopyrightId, [this] { OnCopyright(); });
 }
 
-CCaptionDlg::~CCaptionDlg() = default;
-
 CRichEditCtrl* CCaptionDlg::TextBox() const {
   return dynamic_cast<CRichEditCtrl*>(GetDlgItem(IDC_EDIT_TEXT));
 }

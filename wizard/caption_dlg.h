@@ -11,7 +11,6 @@ class CCaptionDlg : public CDialog {
   Q_OBJECT
 public:
   CCaptionDlg();
-  ~CCaptionDlg() override;
 
   BOOL OnInitDialog() override;
   virtual void OnOkButton();

@@ -46,6 +46,31 @@ unsigned TimeSeed() {
 struct ClipboardCloser {
   ~ClipboardCloser() { GetClipboard().Close(); }
 };
+
+// Writes the packed DIB as "Image" + the next picture number + ".bmp" into
+// the private temporary folder, over any file of that name; SaveDibAsBmp's
+// result. File errors throw CFileException.
+int WriteTemporaryBmp(const std::vector<std::uint8_t>& dib, std::string* path, std::string* name) {
+  char folder[256];
+  const std::uint32_t length = GetTempPath(sizeof folder, folder);
+  char fileName[32];
+  std::snprintf(fileName, sizeof fileName, "Image%.5d.bmp", NextPictureNumber());
+  if (length == 0 || length >= sizeof folder)
+    throw CFileException(CFileException::badPath, fileName);
+  CFile file(std::string(folder) + fileName, CFile::modeCreate | CFile::modeWrite);
+  HGLOBAL block = GlobalAlloc(0, dib.size());
+  std::memcpy(GlobalLock(block), dib.data(), dib.size());
+  GlobalUnlock(block);
+  struct Release {
+    HGLOBAL block;
+    ~Release() { GlobalFree(block); }
+  } release{block};
+  const int written = SaveDibAsBmp(block, &file);
+  *path = file.GetFilePath();
+  *name = file.GetFileName();
+  file.Close();
+  return written;
+}
 } // namespace
 
 CPicturePage::CPicturePage() : CPropertyPage(IDD_PICTURE_PAGE) {
@@ -131,33 +156,19 @@ void CPicturePage::OnPasteImage() {
   if (!clipboard.Open())
     return;
   CWaitCursor wait;
+  std::vector<std::uint8_t> dib;
   std::string path, name;
   int written = 0;
   {
+    // The bitmap is written out while the clipboard is still open.
     ClipboardCloser closer;
-    const std::vector<std::uint8_t> dib = clipboard.GetDib();
-    if (dib.empty()) {
-      AfxMessageBox(LoadResString(IDS_NO_CLIPBOARD_IMAGE), MB_OK);
-      return;
-    }
-    char folder[256];
-    const std::uint32_t length = GetTempPath(sizeof folder, folder);
-    char fileName[32];
-    std::snprintf(fileName, sizeof fileName, "Image%.5d.bmp", NextPictureNumber());
-    if (length == 0 || length >= sizeof folder)
-      throw CFileException(CFileException::badPath, fileName);
-    CFile file(std::string(folder) + fileName, CFile::modeCreate | CFile::modeWrite);
-    HGLOBAL block = GlobalAlloc(0, dib.size());
-    std::memcpy(GlobalLock(block), dib.data(), dib.size());
-    GlobalUnlock(block);
-    struct Free {
-      HGLOBAL block;
-      ~Free() { GlobalFree(block); }
-    } free{block};
-    written = SaveDibAsBmp(block, &file);
-    path = file.GetFilePath();
-    name = file.GetFileName();
-    file.Close();
+    dib = clipboard.GetDib();
+    if (!dib.empty())
+      written = WriteTemporaryBmp(dib, &path, &name);
+  }
+  if (dib.empty()) {
+    AfxMessageBox(LoadResString(IDS_NO_CLIPBOARD_IMAGE), MB_OK);
+    return;
   }
   if (written == 0) {
     AfxMessageBox(LoadResString(IDS_CLIPBOARD_CONVERT_FAILED), MB_OK);
