@@ -8,6 +8,8 @@
 #include "wizard/page_builder_page.h"
 #include "wizard/project_type_page.h"
 #include "wizard/style_page.h"
+#include "wizard/finish_page.h"
+#include "wizard/picture_page.h"
 
 namespace {
 // Dialog template of each page, by index.
@@ -33,6 +35,10 @@ CPropertyPage* CreateWizardPage(int index) {
     return new CPageBuilderPage;
   case PAGE_STYLE:
     return new CStylePage;
+  case PAGE_FINISH:
+    return new CFinishPage;
+  case PAGE_PICTURE:
+    return new CPicturePage;
   default:
     // A page not built yet shows its template without behaviour.
     return new CPropertyPage(kPageTemplates[index]);
