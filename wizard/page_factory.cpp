@@ -2,6 +2,9 @@
 
 #include "platform/ui/property_page.h"
 #include "resources/resource_ids.h"
+#include "wizard/header_page.h"
+#include "wizard/text_entry_page.h"
+#include "wizard/title_page.h"
 
 namespace {
 // Dialog template of each page, by index.
@@ -15,6 +18,12 @@ CPropertyPage* CreateWizardPage(int index) {
   if (index < 0 || index >= kWizardPageCount)
     return nullptr;
   switch (index) {
+  case PAGE_TEXT:
+    return new CTextEntryPage;
+  case PAGE_HEADER:
+    return new CHeaderPage;
+  case PAGE_TITLE:
+    return new CTitlePage;
   default:
     // A page not built yet shows its template without behaviour.
     return new CPropertyPage(kPageTemplates[index]);

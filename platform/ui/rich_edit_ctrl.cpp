@@ -410,8 +410,11 @@ void CRichEditCtrl::TrimToLimit() {
 
 void CRichEditCtrl::keyPressEvent(QKeyEvent* event) {
   const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
-  if (enter && !(m_style & ES_MULTILINE)) {
-    event->ignore(); // a single-line box leaves Enter to its dialog
+  // Only a multi-line box with ES_WANTRETURN takes Enter; the others leave
+  // it to their dialog, which presses its default button.
+  const bool wantsEnter = (m_style & ES_MULTILINE) && (m_style & ES_WANTRETURN);
+  if (enter && !wantsEnter) {
+    event->ignore();
     return;
   }
   QTextEdit::keyPressEvent(event);
