@@ -9,8 +9,10 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QKeyEvent>
 #include <QMimeData>
 #include <QTest>
+#include <QTextDocumentFragment>
 
 #include <gtest/gtest.h>
 
@@ -48,10 +50,23 @@ protected:
     return *dynamic_cast<CRichEditCtrl*>(surface.GetDlgItem(id));
   }
 
-  // Puts rich text on the clipboard as another program would.
+  // Types text into widget as a keyboard does, also characters that have no
+  // key of their own.
+  static void TypeText(QWidget* widget, const QString& text) {
+    for (QChar c : text) {
+      QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
+      QApplication::sendEvent(widget, &press);
+      QKeyEvent release(QEvent::KeyRelease, 0, Qt::NoModifier, QString(c));
+      QApplication::sendEvent(widget, &release);
+    }
+  }
+
+  // Puts rich text on the clipboard as another program would: as HTML and
+  // as plain text.
   static void PutHtmlOnClipboard(const QString& html) {
     auto* data = new QMimeData;
     data->setHtml(html);
+    data->setText(QTextDocumentFragment::fromHtml(html).toPlainText());
     QApplication::clipboard()->setMimeData(data);
   }
 
