@@ -6,8 +6,8 @@ CHARFORMAT g_defaultCharFormat;
 std::int16_t g_defaultCharFormatSet = 0;
 
 namespace {
-constexpr std::uint32_t kPlainMask =
-    CFM_BOLD | CFM_ITALIC | CFM_UNDERLINE | CFM_STRIKEOUT | CFM_PROTECTED | CFM_SIZE | CFM_COLOR | CFM_FACE | CFM_OFFSET;
+constexpr std::uint32_t kPlainMask = CFM_BOLD | CFM_ITALIC | CFM_UNDERLINE | CFM_STRIKEOUT | CFM_PROTECTED |
+                                     CFM_SIZE | CFM_COLOR | CFM_FACE | CFM_OFFSET;
 } // namespace
 
 void ResetRichTextFormat(CRichEditCtrl& edit) {

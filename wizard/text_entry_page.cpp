@@ -19,8 +19,8 @@
 #include <string_view>
 
 namespace {
-constexpr std::uint32_t kNormalMask =
-    CFM_BOLD | CFM_ITALIC | CFM_UNDERLINE | CFM_STRIKEOUT | CFM_PROTECTED | CFM_SIZE | CFM_COLOR | CFM_FACE | CFM_OFFSET;
+constexpr std::uint32_t kNormalMask = CFM_BOLD | CFM_ITALIC | CFM_UNDERLINE | CFM_STRIKEOUT | CFM_PROTECTED |
+                                      CFM_SIZE | CFM_COLOR | CFM_FACE | CFM_OFFSET;
 constexpr std::uint32_t kFootnoteMask = CFM_COLOR | CFM_UNDERLINE;
 constexpr std::uint32_t kBlue = 0x00FF0000;
 
@@ -127,7 +127,8 @@ BOOL CTextEntryPage::OnSetActive() {
 
   m_edit.SetRedraw(false);
   m_edit.LimitText(kTextLimit);
-  const std::string text(element >= 0 && element < kElementCount ? page.TextView(element) : std::string_view());
+  const std::string text(element >= 0 && element < kElementCount ? page.TextView(element)
+                                                                 : std::string_view());
   m_edit.SetSel(0, -1);
   m_edit.ReplaceSel(text.c_str(), false);
   m_edit.SetSel(0, -1);
@@ -254,9 +255,9 @@ void CTextEntryPage::OnSelectFile() {
     std::int32_t got = 0;
     std::size_t size = 0;
     do {
-      ReadFileStreamCallback(reinterpret_cast<std::uintptr_t>(&file),
-                             reinterpret_cast<std::uint8_t*>(bytes.data() + size),
-                             static_cast<std::int32_t>(std::min<std::size_t>(bytes.size() - size, 65536)), &got);
+      ReadFileStreamCallback(
+          reinterpret_cast<std::uintptr_t>(&file), reinterpret_cast<std::uint8_t*>(bytes.data() + size),
+          static_cast<std::int32_t>(std::min<std::size_t>(bytes.size() - size, 65536)), &got);
       size += static_cast<std::size_t>(got);
     } while (got > 0 && size < bytes.size());
     bytes.resize(size);

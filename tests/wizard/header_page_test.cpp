@@ -86,7 +86,8 @@ TEST_F(HeaderPageTest, OkStoresAtMost255CharactersPerField) {
     page.ClickDlgItem(IDC_ELEMENT_OK);
     for (int element : {ELEMENT_AUTHOR, ELEMENT_DATE, ELEMENT_HEADLINE}) {
       EXPECT_EQ(Text(element), c.stored) << c.what;
-      EXPECT_EQ(Page().m_elementLength[static_cast<std::size_t>(element)], int(c.stored.size()) + 1) << c.what;
+      EXPECT_EQ(Page().m_elementLength[static_cast<std::size_t>(element)], int(c.stored.size()) + 1)
+          << c.what;
     }
   }
 }
@@ -195,7 +196,8 @@ TEST(ResetRichTextFormat, MakesTheWholeTextPlainAndKeepsTheSelection) {
   formatted.SetSel(0, -1);
   CHARFORMAT now;
   formatted.GetSelectionCharFormat(now);
-  EXPECT_EQ(now.dwMask & (CFM_BOLD | CFM_COLOR | CFM_SIZE | CFM_FACE), CFM_BOLD | CFM_COLOR | CFM_SIZE | CFM_FACE)
+  EXPECT_EQ(now.dwMask & (CFM_BOLD | CFM_COLOR | CFM_SIZE | CFM_FACE),
+            CFM_BOLD | CFM_COLOR | CFM_SIZE | CFM_FACE)
       << "one format over the whole text";
   EXPECT_EQ(now.dwEffects & (CFE_BOLD | CFE_ITALIC), 0u);
   EXPECT_TRUE(now.dwEffects & CFE_AUTOCOLOR);

@@ -72,8 +72,8 @@ TEST_F(TextPageTest, OutsideReportProjectsFootnotesAreHiddenAndTheirDataUntouche
     std::int16_t type;
     bool footnotes;
   };
-  for (const Case& c : {Case{PROJECT_REPORT, true}, Case{PROJECT_NEWSLETTER, false},
-                        Case{PROJECT_PERSONAL, false}}) {
+  for (const Case& c :
+       {Case{PROJECT_REPORT, true}, Case{PROJECT_NEWSLETTER, false}, Case{PROJECT_PERSONAL, false}}) {
     StoreText1("A 1 and 2.", {2, 8}, {"one", "two"});
     CTextEntryPage& page = Open(ELEMENT_TEXT1, c.type);
     EXPECT_EQ(page.GetDlgItem(IDC_ADD_FOOTNOTE)->isVisible(), c.footnotes) << c.type;
@@ -162,7 +162,8 @@ TEST_F(TextPageTest, SelectFileReadsTxtAndRtfByTheExtension) {
   const ImportCase cases[] = {
       {"UTF-8 text", "utf8.txt", utf8,
        "Caf\xE9 au lait, na\xEFve \x93quotes\x94 \x96 10 \x80\r\nSecond line ? arrow\r\n"},
-      {"Windows-1252 text", "ansi.txt", ansi, "Caf\xE9 au lait, na\xEFve \x93quotes\x94 \x96 10 \x80\r\nSecond line\r\n"},
+      {"Windows-1252 text", "ansi.txt", ansi,
+       "Caf\xE9 au lait, na\xEFve \x93quotes\x94 \x96 10 \x80\r\nSecond line\r\n"},
       {"UTF-8 with a byte-order mark", "bom.txt", "\xEF\xBB\xBFna\xC3\xAFve", "na\xEFve"},
       {"capital TXT", "LOUD.TXT", "plain {\\rtf1 braces}", "plain {\\rtf1 braces}"},
       {"Rtf in mixed case", "mixed.Rtf", rtf, "Rich bold\r\nnext"},
@@ -196,9 +197,10 @@ TEST_F(TextPageTest, LibreOfficeRtfIsMadePlain) {
   CTextEntryPage& page = Open();
   SelectFile(page, FOLIVO_TEST_DATA "/rtf/libreoffice_formats.rtf");
   const std::string text = Box(page).GetWindowText();
-  for (const char* part : {"Advice Heading\r\n", "Plain bold italic underline struck red big mono.",
-                           "Accents: caf\xE9, na\xEFve, 10 \x80, \x93quoted\x94, dash \x96 and \x97 arrow ? omega ?",
-                           "Last paragraph with XXX1 marker and xxx2."})
+  for (const char* part :
+       {"Advice Heading\r\n", "Plain bold italic underline struck red big mono.",
+        "Accents: caf\xE9, na\xEFve, 10 \x80, \x93quoted\x94, dash \x96 and \x97 arrow ? omega ?",
+        "Last paragraph with XXX1 marker and xxx2."})
     EXPECT_NE(text.find(part), std::string::npos) << part << "\n" << text;
   const CHARFORMAT format = FormatOf(Box(page), 0, -1);
   EXPECT_EQ(format.dwEffects & (CFE_BOLD | CFE_ITALIC | CFE_UNDERLINE | CFE_STRIKEOUT), 0u);
