@@ -33,8 +33,9 @@ private:
 };
 
 void CopyFootnoteText(char (&to)[CTextEntryPage::kFootnoteTextSize], const char* from) {
-  std::strncpy(to, from, sizeof to - 1);
-  to[sizeof to - 1] = '\0';
+  const std::size_t length = strnlen(from, sizeof to - 1);
+  std::memcpy(to, from, length);
+  to[length] = '\0';
 }
 } // namespace
 

@@ -55,8 +55,6 @@ std::uint32_t ReadMemoryStreamCallback(std::uintptr_t cookie, std::uint8_t* buff
 }
 } // namespace
 
-// Reads up to count bytes of the open file (the cookie) into buffer; a read
-// that fails delivers nothing, which ends the stream.
 std::uint32_t ReadFileStreamCallback(std::uintptr_t cookie, std::uint8_t* buffer, std::int32_t count,
                                      std::int32_t* read) {
   auto* file = reinterpret_cast<CFile*>(cookie);
@@ -252,16 +250,12 @@ void CTextEntryPage::OnSelectFile() {
     // Plain text is read whole first: whether it is UTF-8 shows only in the
     // bytes as a whole.
     std::string bytes(kTextFileReadLimit, '\0');
-    std::int32_t got = 0;
-    std::size_t size = 0;
-    do {
-      ReadFileStreamCallback(
-          reinterpret_cast<std::uintptr_t>(&file), reinterpret_cast<std::uint8_t*>(bytes.data() + size),
-          static_cast<std::int32_t>(std::min<std::size_t>(bytes.size() - size, 65536)), &got);
-      size += static_cast<std::size_t>(got);
-    } while (got > 0 && size < bytes.size());
-    bytes.resize(size);
-    const std::string text = AnsiFromTextFile(bytes, size < kTextFileReadLimit);
+    std::int32_t size = 0;
+    ReadFileStreamCallback(reinterpret_cast<std::uintptr_t>(&file),
+                           reinterpret_cast<std::uint8_t*>(bytes.data()),
+                           static_cast<std::int32_t>(bytes.size()), &size);
+    bytes.resize(static_cast<std::size_t>(size));
+    const std::string text = AnsiFromTextFile(bytes, bytes.size() < kTextFileReadLimit);
     std::string_view rest = text;
     stream.dwCookie = reinterpret_cast<std::uintptr_t>(&rest);
     stream.pfnCallback = ReadMemoryStreamCallback;

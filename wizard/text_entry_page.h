@@ -76,3 +76,9 @@ private:
   int MarkerAt(std::int32_t i);
   void Repaint();
 };
+
+// The stream-in callback of Select File: reads up to count bytes of the open
+// CFile that cookie points to into buffer and stores how many in *read; a
+// read that fails delivers nothing, which ends the stream. Always 0.
+std::uint32_t ReadFileStreamCallback(std::uintptr_t cookie, std::uint8_t* buffer, std::int32_t count,
+                                     std::int32_t* read);
