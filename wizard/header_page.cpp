@@ -20,13 +20,10 @@ enum : int {
 };
 
 // GetWindowText's count: at most 255 characters and the NUL.
-constexpr int kFieldCount = 256;
+constexpr std::size_t kFieldLimit = 255;
 
 void StoreField(CRichEditCtrl& field, PageRecord& page, int element) {
-  char* buffer = page.m_elementText[static_cast<std::size_t>(element)].get();
-  const int n = field.GetWindowText(buffer, kFieldCount);
-  buffer[n] = '\0';
-  page.m_elementLength[static_cast<std::size_t>(element)] = n + 1;
+  page.SetText(element, std::string_view(field.GetWindowText()).substr(0, kFieldLimit));
 }
 } // namespace
 

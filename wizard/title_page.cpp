@@ -12,7 +12,7 @@
 
 namespace {
 // GetWindowText's count: at most 255 characters and the NUL.
-constexpr int kFieldCount = 256;
+constexpr std::size_t kFieldLimit = 255;
 } // namespace
 
 CTitlePage::CTitlePage() : CPropertyPage(IDD_TITLE_PAGE) {
@@ -72,10 +72,7 @@ void CTitlePage::OnOkButton() {
   if (element < 0 || element >= kElementCount)
     return;
   PageRecord& page = g_project->CurrentPage();
-  char* buffer = page.m_elementText[static_cast<std::size_t>(element)].get();
-  const int n = Field().GetWindowText(buffer, kFieldCount);
-  buffer[n] = '\0';
-  page.m_elementLength[static_cast<std::size_t>(element)] = n + 1;
+  page.SetText(element, std::string_view(Field().GetWindowText()).substr(0, kFieldLimit));
   g_project->Save();
   g_sheet->SetActivePage(PAGE_BUILDER);
 }
