@@ -191,7 +191,10 @@ void CWebProject::SavePicture(std::int16_t page, std::int16_t element, std::int1
     *slot.path = path;
     record.SetText(element, name);
   }
-  (*slot.picture)->SaveToFile(path);
+  // A picture that cannot be written must not pass for stored: the caller's
+  // action ends with the file message, as for any file that cannot be written.
+  if (!(*slot.picture)->SaveToFile(path))
+    throw CFileException(CFileException::generic, path);
 }
 
 namespace {

@@ -106,7 +106,8 @@ public:
   virtual std::int16_t LoadPicture(CDC* dc, std::int16_t page, std::int16_t element, const std::string& path,
                                    const std::string& name, std::int16_t showErrors);
   // Writes the slot's picture into the project folder under its stored name;
-  // with updateElement the element and the slot take that name.
+  // with updateElement the element and the slot take that name (before the
+  // write). Throws CFileException when the file cannot be written.
   virtual void SavePicture(std::int16_t page, std::int16_t element, std::int16_t updateElement);
   // Reduces a picture larger than 256 x 256 to fit, and turns GIF and BMP
   // pictures into JPEG ones; nothing without a drawing context.

@@ -3,6 +3,7 @@
 #include "platform/ui/rich_edit_char_format.h"
 #include "platform/ui/text_codec.h"
 
+#include <QDialog>
 #include <QKeyEvent>
 #include <QMimeData>
 #include <QRegularExpression>
@@ -410,8 +411,13 @@ void CRichEditCtrl::TrimToLimit() {
 
 void CRichEditCtrl::keyPressEvent(QKeyEvent* event) {
   const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
-  if (enter && !(m_style & ES_MULTILINE)) {
-    event->ignore(); // a single-line box leaves Enter to its dialog
+  // A single-line box leaves Enter to its dialog, and so does a multi-line
+  // one in a dialog unless it has ES_WANTRETURN: the dialog then presses
+  // its default button.
+  const bool multiLine = m_style & ES_MULTILINE;
+  const bool wantsEnter = multiLine && ((m_style & ES_WANTRETURN) || !qobject_cast<QDialog*>(window()));
+  if (enter && !wantsEnter) {
+    event->ignore();
     return;
   }
   QTextEdit::keyPressEvent(event);

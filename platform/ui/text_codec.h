@@ -14,3 +14,10 @@ QString FromAnsi(std::string_view bytes);
 
 // Unicode to Windows-1252; a character the code page lacks becomes '?'.
 std::string ToAnsi(const QString& text);
+
+// The bytes of a plain-text file as Windows-1252: read as UTF-8 when they
+// are valid UTF-8 and hold a non-ASCII byte or start with a byte-order mark
+// (which is dropped), else taken as Windows-1252 already. With complete
+// false the bytes are only the file's start, and a sequence cut off at
+// their end does not make them invalid.
+std::string AnsiFromTextFile(std::string_view bytes, bool complete = true);

@@ -30,4 +30,27 @@ TEST(AnsiCodecLoss, CharactersOutsideTheCodePageBecomeQuestionMarks) {
   EXPECT_EQ(ToAnsi(QStringLiteral(u"\u4E2D x \U0001F600")), "? x ?");
 }
 
+struct TextFileCase {
+  const char* what;
+  std::string bytes;
+  bool complete;
+  std::string ansi;
+};
+
+TEST(TextFileCodec, ReadsUtf8OnlyWhenTheBytesAreValidUtf8) {
+  const TextFileCase cases[] = {
+      {"UTF-8 accents", "caf\xC3\xA9 \xE2\x82\xAC", true, "caf\xE9 \x80"},
+      {"Windows-1252 accents", "caf\xE9 \x80", true, "caf\xE9 \x80"},
+      {"byte-order mark dropped", "\xEF\xBB\xBFplain", true, "plain"},
+      {"ASCII stays", "a\r\nb", true, "a\r\nb"},
+      {"overlong form is no UTF-8", "\xC0\xAF \xC3\xA9", true, "\xC0\xAF \xC3\xA9"},
+      {"encoded surrogate is no UTF-8", "\xED\xA0\x80", true, "\xED\xA0\x80"},
+      {"cut at the end of a whole file", "\xC3\xA9\xC3", true, "\xC3\xA9\xC3"},
+      {"cut at the end of a file's start", "\xC3\xA9\xC3", false, "\xE9"},
+      {"outside the code page", "\xE2\x86\x92", true, "?"},
+  };
+  for (const TextFileCase& c : cases)
+    EXPECT_EQ(AnsiFromTextFile(c.bytes, c.complete), c.ansi) << c.what;
+}
+
 } // namespace

@@ -212,6 +212,19 @@ TEST_F(PictureTest, SavingStoresTheFileUnderItsFixedName) {
   EXPECT_FALSE(Page(0).IsPresent(ELEMENT_PICTURE1));
 }
 
+TEST_F(PictureTest, APictureThatCannotBeWrittenRaisesTheFileException) {
+  WritePicture(dir / "in.jpg", PICTURE_JPEG, 30, 20);
+  project.LoadPicture(&dc, 0, ELEMENT_PICTURE1, dir / "in.jpg", "in.jpg", 1);
+  project.m_folder = dir / "gone";
+  try {
+    project.SavePicture(0, ELEMENT_PICTURE1, 1);
+    FAIL() << "a failed write passed for stored";
+  } catch (const CFileException& e) {
+    EXPECT_EQ(e.m_fileName, dir / "gone/IMG_P1_1.jpg");
+  }
+  EXPECT_EQ(Page(0).TextView(ELEMENT_PICTURE1), "IMG_P1_1.jpg");
+}
+
 TEST_F(PictureTest, ReloadingAllReportsMissingPicturesOnce) {
   for (int p = 0; p < 3; ++p)
     for (std::int16_t element : {ELEMENT_PICTURE1, ELEMENT_PICTURE2}) {

@@ -1,0 +1,170 @@
+#include "wizard/finish_page.h"
+
+#include "platform/core/file.h"
+#include "platform/core/print_dialog.h"
+#include "platform/ui/qt_print_dc.h"
+#include "resources/resource_ids.h"
+#include "tests/platform_ui/ui_test_support.h"
+#include "tests/wizard/modal_answers.h"
+#include "tests/wizard/sheet_fixture.h"
+#include "tests/wizard/wizard_test_support.h"
+
+#include <QPrinter>
+#include <QProcess>
+
+#include <gtest/gtest.h>
+
+#include <cctype>
+#include <filesystem>
+
+namespace {
+
+constexpr int kPageListText = 1107, kFolderText = 1106;
+const char* const kPageFiles[] = {"index.htm", "page2.htm", "page3.htm"};
+
+// A project whose viewer is only recorded.
+class ViewRecordingProject : public CWebProject {
+public:
+  void ViewPage(std::int16_t which) override { viewed.push_back(which); }
+  std::vector<std::int16_t> viewed;
+};
+
+class FinishPage : public testing::Test {
+protected:
+  void SetUp() override { ResetProjectIn(dir); }
+  void Start(bool p1, bool p2, bool p3) {
+    const bool started[] = {p1, p2, p3};
+    for (int i = 0; i < 3; ++i)
+      g_project->m_pages[static_cast<std::size_t>(i)].m_started = started[i];
+  }
+  CFinishPage& Open() { return sheet.Activate<CFinishPage>(PAGE_FINISH); }
+  bool Written(const char* name) { return std::filesystem::exists(dir / name); }
+
+  ViewRecordingProject project;
+  ProjectSwap swap{project};
+  TempDir dir;
+  SheetFixture sheet;
+  MessageRecorder messages;
+};
+
+TEST_F(FinishPage, TextsAndBackFollowTheStartedPages) {
+  struct Case {
+    bool p1, p2, p3;
+    const char* pages;
+    std::int16_t backTo;
+  };
+  const Case cases[] = {
+      {true, false, false, "index.htm.", 1},
+      {true, true, false, "index.htm and page2.htm.", 2},
+      {true, true, true, "index.htm, page2.htm and page3.htm.", 2},
+      {true, false, true, "index.htm and page3.htm.", 1},
+      {false, false, false, ".", 0},
+      {false, true, true, "page2.htm and page3.htm.", 2},
+  };
+  for (const Case& c : cases) {
+    Start(c.p1, c.p2, c.p3);
+    CFinishPage& page = Open();
+    EXPECT_EQ(page.GetDlgItemText(kPageListText),
+              std::string("Congratulations! You have created your very own web pages named: ") + c.pages)
+        << c.pages;
+    EXPECT_EQ(page.GetDlgItemText(kFolderText), "They are located in: " + dir.Path() + ".");
+    page.ClickDlgItem(IDC_BACK);
+    EXPECT_EQ(sheet.ActiveIndex(), PAGE_BUILDER) << c.pages;
+    EXPECT_EQ(g_project->m_curPage, c.backTo) << c.pages;
+  }
+  EXPECT_TRUE(messages.messages.empty());
+  EXPECT_FALSE(Written("Volcanoes.fvw"));
+}
+
+TEST_F(FinishPage, ViewPagesWritesFreshPagesAndShowsTheFirst) {
+  Start(true, false, false);
+  g_project->m_pages[0].SetText(ELEMENT_HEADLINE, "Old headline");
+  Open().ClickDlgItem(IDC_VIEW_PAGE);
+  EXPECT_NE(ReadBytes(dir / "index.htm").find("Old headline"), std::string::npos);
+
+  // Back, an edit in the builder, and Finish again.
+  Open().ClickDlgItem(IDC_BACK);
+  g_project->m_pages[0].SetText(ELEMENT_HEADLINE, "New headline");
+  g_project->m_curPage = 1;
+  Open().ClickDlgItem(IDC_VIEW_PAGE);
+  const std::string index = ReadBytes(dir / "index.htm");
+  EXPECT_NE(index.find("New headline"), std::string::npos);
+  EXPECT_EQ(index.find("Old headline"), std::string::npos);
+  for (const char* file : kPageFiles)
+    EXPECT_TRUE(Written(file)) << file;
+  EXPECT_TRUE(Written("Volcanoes.fvw"));
+  EXPECT_EQ(project.viewed, (std::vector<std::int16_t>{-1, -1}));
+  EXPECT_EQ(g_project->m_curPage, 1);
+}
+
+TEST_F(FinishPage, CloseWritesEverythingOnlyOnYes) {
+  Start(true, true, false);
+  {
+    ModalAnswers answers({ModalAnswers::Click(2)});
+    Open().ClickDlgItem(IDC_EXIT);
+    EXPECT_EQ(answers.shown, std::vector<int>{IDD_EXIT_CONFIRM});
+  }
+  EXPECT_TRUE(std::filesystem::is_empty(dir.Path()));
+  EXPECT_TRUE(sheet.Sheet().isVisible());
+  {
+    ModalAnswers answers({ModalAnswers::Click(1)});
+    Open().ClickDlgItem(IDC_EXIT);
+  }
+  EXPECT_TRUE(Written("Volcanoes.fvw"));
+  for (const char* file : kPageFiles)
+    EXPECT_TRUE(Written(file)) << file;
+  EXPECT_FALSE(sheet.Sheet().isVisible());
+  EXPECT_TRUE(project.viewed.empty());
+}
+
+TEST_F(FinishPage, CloseThatCannotSaveKeepsTheWizardOpen) {
+  g_project->m_folder = dir / "gone";
+  g_project->m_path = dir / "gone/Volcanoes.fvw";
+  ModalAnswers answers({ModalAnswers::Click(1)});
+  Open().ClickDlgItem(IDC_EXIT);
+  EXPECT_EQ(messages.messages.size(), 1u);
+  EXPECT_TRUE(sheet.Sheet().isVisible());
+}
+
+TEST_F(FinishPage, AdviceOpensTheFinishAdvice) {
+  ModalAnswers answers({ModalAnswers::Click(IDOK)});
+  Open().ClickDlgItem(IDC_ADVICE);
+  EXPECT_EQ(answers.shown, std::vector<int>{IDD_ADVICE_FINISH});
+}
+
+TEST_F(FinishPage, PrintThisInformationFillsInThePagesAndTheFolder) {
+  const std::string pdf = dir / "finish.pdf";
+  auto previous = SetPrintDialogHandler([&](CWnd*, std::uint32_t) -> std::unique_ptr<CPrintDC> {
+    auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    printer->setOutputFormat(QPrinter::PdfFormat);
+    printer->setOutputFileName(QString::fromStdString(pdf));
+    return std::make_unique<CQtPrintDC>(std::move(printer));
+  });
+  g_project->m_folder = "/home/ann/Volcanoes";
+  Start(true, true, true);
+  Open().ClickDlgItem(IDC_PRINT_INFO);
+  SetPrintDialogHandler(previous);
+
+  QProcess pdftotext;
+  pdftotext.start("pdftotext", {QString::fromStdString(pdf), "-"});
+  pdftotext.waitForFinished(30000);
+  // Lines wrap anywhere; compared without white space.
+  auto squeeze = [](std::string s) {
+    std::erase_if(s, [](char c) { return std::isspace(static_cast<unsigned char>(c)); });
+    return s;
+  };
+  const std::string text = squeeze(pdftotext.readAllStandardOutput().toStdString());
+  EXPECT_TRUE(messages.messages.empty());
+  EXPECT_NE(text.find(squeeze("index.htm, page2.htm and page3.htm.")), std::string::npos) << text;
+  EXPECT_NE(text.find(squeeze("/home/ann/Volcanoes.")), std::string::npos) << text;
+  EXPECT_EQ(text.find("XXX"), std::string::npos);
+  EXPECT_EQ(text.find(squeeze("Congratulations! You have created")), std::string::npos);
+  EXPECT_EQ(text.find(squeeze("They are located in: ")), std::string::npos);
+}
+
+TEST_F(FinishPage, Screenshot) {
+  Start(true, true, false);
+  SaveScreenshot(Open(), "finish_page");
+}
+
+} // namespace

@@ -1,0 +1,282 @@
+#include "wizard/save_to_diskette.h"
+
+#include "platform/core/device_context.h"
+#include "platform/core/file.h"
+#include "platform/ui/removable_drives.h"
+#include "resources/resource_ids.h"
+#include "tests/platform_ui/ui_test_support.h"
+#include "tests/wizard/modal_answers.h"
+#include "tests/wizard/sheet_fixture.h"
+#include "tests/wizard/wizard_test_support.h"
+#include "wizard/finish_page.h"
+#include "wizard/project_drive_dlg.h"
+
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <set>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// A project whose page writing can be made to fail, and whose viewer is only
+// recorded.
+class TestProject : public CWebProject {
+public:
+  void WriteAllPages() override {
+    if (failPages)
+      throw CFileException(CFileException::diskFull, m_folder + "/index.htm");
+    CWebProject::WriteAllPages();
+  }
+  void ViewPage(std::int16_t) override {}
+  bool failPages = false;
+};
+
+CProjectDriveDlg& Drive(CDialog& dialog) {
+  return dynamic_cast<CProjectDriveDlg&>(dialog);
+}
+
+std::vector<std::string> Items(CDialog& dialog) {
+  std::vector<std::string> items;
+  for (int i = 0; i < Drive(dialog).m_driveCombo.GetCount(); ++i)
+    items.push_back(Drive(dialog).m_driveCombo.GetLBText(i));
+  return items;
+}
+
+std::string Selected(CDialog& dialog) {
+  CComboBox& combo = Drive(dialog).m_driveCombo;
+  return combo.GetCurSel() < 0 ? std::string() : combo.GetLBText(combo.GetCurSel());
+}
+
+// Selects the drive and types name, then clicks OK.
+ModalAnswers::Answer Answer(std::string drive, std::string name) {
+  return [drive, name](CDialog& d) {
+    CComboBox& combo = Drive(d).m_driveCombo;
+    for (int i = 0; i < combo.GetCount(); ++i)
+      if (combo.GetLBText(i) == drive)
+        combo.SetCurSel(i);
+    d.SetDlgItemText(IDC_PROJECT_NAME, name);
+    d.ClickDlgItem(IDOK);
+  };
+}
+
+std::set<std::string> FilesIn(const std::string& folder) {
+  std::set<std::string> names;
+  for (const auto& entry : fs::directory_iterator(folder))
+    names.insert(entry.path().filename().string());
+  return names;
+}
+
+class SaveToDiskette : public testing::Test {
+protected:
+  void SetUp() override {
+    ResetProjectIn(own);
+    fs::create_directory(removable / "a");
+    fs::create_directory(removable / "b");
+    drives = {removable / "a", removable / "b"};
+    m_previousDrives = SetDriveProvider([this] { return drives; });
+  }
+  void TearDown() override { SetDriveProvider(m_previousDrives); }
+  CFinishPage& Finish() { return sheet.Activate<CFinishPage>(PAGE_FINISH); }
+  // Presses Save to Diskette with the given answers; they must all be used.
+  std::vector<int> Press(std::vector<ModalAnswers::Answer> list) {
+    ModalAnswers answers(std::move(list));
+    Finish().ClickDlgItem(IDC_SAVE_TO_DISKETTE);
+    EXPECT_EQ(answers.unexpected, 0);
+    return answers.shown;
+  }
+
+  TestProject project;
+  ProjectSwap swap{project};
+  TempDir own, removable;
+  std::vector<std::string> drives;
+  SheetFixture sheet;
+  MessageRecorder messages;
+
+private:
+  DriveProvider m_previousDrives;
+};
+
+TEST_F(SaveToDiskette, DriveListIsSortedWithTheFirstDriveSelected) {
+  struct Case {
+    std::vector<std::string> drives;
+    std::vector<std::string> items;
+    std::string selected;
+  };
+  const std::string a = removable / "a", b = removable / "b";
+  const Case cases[] = {
+      {{}, {"/media/floppy"}, "/media/floppy"},
+      {{a, b}, {a, b}, a},
+      {{b, a}, {a, b}, b},
+  };
+  for (const Case& c : cases) {
+    drives = c.drives;
+    Press({[&](CDialog& d) {
+      EXPECT_EQ(Items(d), c.items);
+      EXPECT_EQ(Selected(d), c.selected);
+      EXPECT_EQ(d.GetDlgItemText(IDC_PROJECT_NAME), "");
+      EXPECT_EQ(d.focusWidget(), d.GetDlgItem(IDC_PROJECT_NAME));
+      d.ClickDlgItem(IDCANCEL);
+    }});
+  }
+  EXPECT_TRUE(messages.messages.empty());
+}
+
+TEST_F(SaveToDiskette, OkIsEnabledOnlyWithAName) {
+  Press({[&](CDialog& d) {
+    QWidget* ok = d.GetDlgItem(IDOK);
+    EXPECT_FALSE(ok->isEnabled());
+    QTest::keyClicks(d.GetDlgItem(IDC_PROJECT_NAME), " ");
+    EXPECT_TRUE(ok->isEnabled());
+    QTest::keyClick(d.GetDlgItem(IDC_PROJECT_NAME), Qt::Key_Backspace);
+    EXPECT_FALSE(ok->isEnabled());
+    SaveScreenshot(d, "drive_dialog");
+    QTest::keyClick(&d, Qt::Key_Escape);
+  }});
+  EXPECT_TRUE(FilesIn(removable / "a").empty());
+}
+
+TEST_F(SaveToDiskette, RefusedFoldersKeepTheDialogOpen) {
+  const std::string file = removable.Write("no-medium", "");
+  fs::create_directory(removable / "a/Taken");
+  drives = {removable / "a", removable / "missing", file};
+  struct Case {
+    std::string drive, name, message;
+  };
+  const std::string a = removable / "a";
+  const Case cases[] = {
+      {removable / "missing", "Volcanoes",
+       "Your project could not be created: \"" + removable / "missing" + "\" could not be accessed."},
+      {file, "Volcanoes",
+       "Your project could not be created: unable to create new folder \"" + file + "/Volcanoes\"."},
+      {a, "Taken", "Your project could not be created: unable to create new folder \"" + a + "/Taken\"."},
+      {a, "..", "Your project could not be created: unable to create new folder \"" + a + "/..\"."},
+      {a, "x/y", "Your project could not be created: unable to create new folder \"" + a + "/x/y\"."},
+  };
+  for (const Case& c : cases) {
+    messages.messages.clear();
+    Press({[&](CDialog& d) {
+      Answer(c.drive, c.name)(d);
+      EXPECT_TRUE(d.isVisible()) << c.name;
+      EXPECT_EQ(d.GetDlgItemText(IDC_PROJECT_NAME), c.name);
+      d.ClickDlgItem(IDCANCEL);
+    }});
+    EXPECT_EQ(messages.messages, std::vector<std::string>{c.message});
+  }
+  EXPECT_EQ(FilesIn(a), std::set<std::string>{"Taken"});
+  EXPECT_TRUE(fs::is_empty(removable / "a/Taken"));
+  EXPECT_TRUE(fs::is_empty(own.Path()));
+}
+
+TEST_F(SaveToDiskette, FolderTakenAfterTheDialogAsksAgain) {
+  const std::string target = removable / "b/Volcanoes";
+  const auto shown = Press({[&](CDialog& d) {
+                              Answer(removable / "b", "Volcanoes")(d);
+                              EXPECT_EQ(Drive(d).m_projectFolder, target);
+                              EXPECT_FALSE(fs::exists(target)) << "the dialog leaves nothing behind";
+                              // Someone else takes the name before the copy starts.
+                              fs::create_directory(target);
+                            },
+                            [](CDialog& d) {
+                              EXPECT_EQ(d.GetDlgItemText(IDC_PROJECT_NAME), "");
+                              d.ClickDlgItem(IDCANCEL);
+                            }});
+  EXPECT_EQ(shown, (std::vector<int>{IDD_PROJECT_DRIVE, IDD_PROJECT_DRIVE}));
+  EXPECT_EQ(messages.messages,
+            std::vector<std::string>{target + " could not be created.\n\nPlease select a new project name."});
+  EXPECT_TRUE(fs::is_empty(target));
+}
+
+TEST_F(SaveToDiskette, CopiesTheWholeProjectAndKeepsItsOwnFolder) {
+  for (bool pictures : {true, false}) {
+    ResetProjectIn(own);
+    fs::remove_all(removable / "b/Copy");
+    for (const auto& entry : fs::directory_iterator(own.Path()))
+      fs::remove_all(entry.path());
+    g_project->m_type = PROJECT_NEWSLETTER;
+    g_project->m_style = 1;
+    g_project->m_pages[0].SetText(ELEMENT_HEADLINE, "Volcanoes");
+    g_project->m_pages[0].m_started = 1;
+    if (pictures) {
+      const std::string red = own / "red.bmp", blue = own / "blue.bmp";
+      SolidImage(300, 200, Qt::red).save(QString::fromStdString(red), "BMP");
+      SolidImage(40, 30, Qt::blue).save(QString::fromStdString(blue), "BMP");
+      CDC dc; // fitted, so stored as JPEG
+      ASSERT_EQ(g_project->LoadPicture(&dc, 0, ELEMENT_PICTURE1, red, "red.bmp", 0), 0);
+      ASSERT_EQ(g_project->LoadPicture(&dc, 2, ELEMENT_PICTURE2, blue, "blue.bmp", 0), 0);
+      g_project->SavePicture(0, ELEMENT_PICTURE1, 1);
+      g_project->SavePicture(2, ELEMENT_PICTURE2, 1);
+      fs::remove(red);
+      fs::remove(blue);
+    }
+    // The project's own folder as the wizard leaves it.
+    g_project->Save();
+    g_project->CopyStyleFiles();
+    g_project->WriteAllPages();
+    const std::string ownFile = ReadBytes(own / "Volcanoes.fvw");
+
+    Press({Answer(removable / "b", "Copy")});
+    EXPECT_TRUE(messages.messages.empty());
+    const std::string copy = removable / "b/Copy";
+    std::set<std::string> expected = FilesIn(own.Path());
+    expected.erase("Volcanoes.fvw");
+    expected.insert("Copy.fvw");
+    EXPECT_EQ(FilesIn(copy), expected);
+    EXPECT_EQ(expected.count("IMG_P1_1.jpg"), pictures ? 1u : 0u);
+    for (const std::string& name : expected) {
+      if (name != "Copy.fvw") {
+        EXPECT_EQ(ReadBytes(copy + "/" + name), ReadBytes(own / name)) << name;
+      }
+    }
+
+    EXPECT_EQ(g_project->m_folder, own.Path());
+    EXPECT_EQ(g_project->m_name, "Volcanoes");
+    EXPECT_EQ(g_project->m_path, own / "Volcanoes.fvw");
+    EXPECT_EQ(ReadBytes(own / "Volcanoes.fvw"), ownFile);
+
+    CWebProject reopened;
+    ASSERT_EQ(reopened.Open(copy + "/Copy.fvw"), 0);
+    EXPECT_EQ(reopened.m_folder, copy);
+    EXPECT_EQ(reopened.m_pages[0].TextView(ELEMENT_HEADLINE), "Volcanoes");
+    EXPECT_EQ(reopened.m_pages[0].m_picture1 != nullptr, pictures);
+    EXPECT_EQ(reopened.m_pages[2].m_picture2 != nullptr, pictures);
+    EXPECT_TRUE(messages.messages.empty());
+  }
+  // The finish page still shows the project's own folder.
+  EXPECT_EQ(Finish().GetDlgItemText(1106), "They are located in: " + own.Path() + ".");
+}
+
+TEST_F(SaveToDiskette, FailedCopyLeavesTheProjectInItsOwnFolder) {
+  project.failPages = true;
+  Press({Answer(removable / "a", "Broken")});
+  ASSERT_EQ(messages.messages.size(), 1u);
+  EXPECT_NE(messages.messages[0].find(removable / "a/Broken/index.htm"), std::string::npos);
+  EXPECT_EQ(g_project->m_folder, own.Path());
+  EXPECT_EQ(g_project->m_name, "Volcanoes");
+  EXPECT_EQ(g_project->m_path, own / "Volcanoes.fvw");
+
+  // Later saves land in the project's own folder, not on the removable drive.
+  project.failPages = false;
+  const std::string copied = ReadBytes(removable / "a/Broken/Broken.fvw");
+  Finish().ClickDlgItem(IDC_VIEW_PAGE);
+  EXPECT_TRUE(fs::exists(own / "Volcanoes.fvw"));
+  EXPECT_TRUE(fs::exists(own / "index.htm"));
+  EXPECT_EQ(ReadBytes(removable / "a/Broken/Broken.fvw"), copied);
+  EXPECT_FALSE(fs::exists(removable / "a/Broken/index.htm"));
+}
+
+TEST(IsPathAccessible, TellsWhetherAPathIsThere) {
+  TempDir dir;
+  const std::string file = dir.Write("file", "");
+  const std::pair<std::string, BOOL> cases[] = {
+      {dir.Path(), TRUE}, {dir.Path() + "/", TRUE}, {file, TRUE}, {dir / "missing", FALSE}, {"", FALSE},
+      {"/", TRUE},
+  };
+  for (const auto& [path, accessible] : cases)
+    EXPECT_EQ(IsPathAccessible(path), accessible) << path;
+}
+
+} // namespace

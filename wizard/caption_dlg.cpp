@@ -1,0 +1,106 @@
+#include "wizard/caption_dlg.h"
+
+#include "platform/core/message_box.h"
+#include "platform/ui/rich_edit_ctrl.h"
+#include "project/web_project.h"
+#include "resources/resource_ids.h"
+#include "wizard/advice_dlg.h"
+#include "wizard/picture_preview.h"
+
+namespace {
+constexpr int kCaptionLimit = 255;
+constexpr int kCopyrightId = 1017;
+constexpr int kFrameId = 1201;
+} // namespace
+
+CCaptionDlg::CCaptionDlg() : CDialog(IDD_CAPTION) {
+  MapPaint([this] { OnPaint(); });
+  MapCommand(IDOK, [this] { OnOkButton(); });
+  MapCommand(IDCANCEL, [this] { OnCancelButton(); });
+  MapCommand(IDC_ADVICE, [this] { OnAdvice(); });
+  MapCommand(IDC_CUT, [this] { OnCut(); });
+  MapCommand(IDC_COPY, [this] { OnCopy(); });
+  MapCommand(IDC_PASTE, [this] { OnPaste(); });
+  MapCommand(kCopyrightId, [this] { OnCopyright(); });
+}
+
+CRichEditCtrl* CCaptionDlg::TextBox() const {
+  return dynamic_cast<CRichEditCtrl*>(GetDlgItem(IDC_EDIT_TEXT));
+}
+
+int CCaptionDlg::CaptionElement() const {
+  return g_project->m_curElement == ELEMENT_PICTURE2 ? ELEMENT_CAPTION2 : ELEMENT_CAPTION1;
+}
+
+BOOL CCaptionDlg::OnInitDialog() {
+  CDialog::OnInitDialog();
+  CRichEditCtrl* box = TextBox();
+  if (box == nullptr)
+    return TRUE;
+  box->SetRedraw(false);
+  box->LimitText(kCaptionLimit);
+  box->SetSel(0, -1);
+  box->ReplaceSel(g_project->CurrentPage().Text(CaptionElement()), false);
+  box->SetSel(0, 0);
+  box->SetRedraw(true);
+  box->EmptyUndoBuffer();
+  GotoDlgCtrl(box);
+  return FALSE;
+}
+
+void CCaptionDlg::OnOkButton() {
+  if (CRichEditCtrl* box = TextBox()) {
+    char text[kCaptionLimit + 1];
+    const int n = box->GetWindowText(text, sizeof text);
+    g_project->CurrentPage().SetText(CaptionElement(), std::string_view(text, static_cast<std::size_t>(n)));
+  }
+  g_project->Save();
+  CDialog::OnOK();
+}
+
+void CCaptionDlg::OnCancelButton() {
+  CDialog::OnCancel();
+}
+
+void CCaptionDlg::OnAdvice() {
+  CCaptionAdviceDlg dialog(IDD_ADVICE_CAPTION);
+  dialog.DoModal();
+}
+
+void CCaptionDlg::OnCut() {
+  if (CRichEditCtrl* box = TextBox()) {
+    GotoDlgCtrl(box);
+    box->Cut();
+  }
+}
+
+void CCaptionDlg::OnCopy() {
+  if (CRichEditCtrl* box = TextBox()) {
+    GotoDlgCtrl(box);
+    box->Copy();
+  }
+}
+
+void CCaptionDlg::OnPaste() {
+  if (CRichEditCtrl* box = TextBox()) {
+    GotoDlgCtrl(box);
+    box->Paste();
+  }
+}
+
+void CCaptionDlg::OnCopyright() {
+  CRichEditCtrl* box = TextBox();
+  if (box == nullptr)
+    return;
+  GotoDlgCtrl(box);
+  CHARRANGE selection{};
+  box->GetSel(selection);
+  box->SetSel(selection.cpMax, selection.cpMax);
+  box->ReplaceSel("\xA9", false);
+}
+
+void CCaptionDlg::OnPaint() {
+  const RECT frame = GetDlgItemClientRect(kFrameId);
+  DrawPicturePreview(GetPaintPainter(), frame,
+                     GetPictureSlot(g_project->CurrentPage(), g_project->m_curElement), 2);
+}
