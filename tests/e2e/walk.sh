@@ -2,7 +2,8 @@
 # A pupil's road through the real wizard and viewer, driven by X input
 # events: the help opened with F1; a new project named in a fresh folder,
 # its type and style chosen; web page 1 filled through the diagram (header,
-# title, typed text, a picture from a file with a captioned copyright sign)
+# titles typed and pasted, texts typed and brought in from RTF, pictures
+# from a file with a captioned copyright sign and from the clipboard)
 # and viewed; on to web page 2 and the finish page; the wizard closed; the
 # project opened again from the welcome page and its page viewed. After each
 # step the project file and the page files on disk are checked; every page
@@ -125,7 +126,7 @@ IDC_VIEW_PAGE=2003 IDC_EXIT=2016 IDC_THIRD_STYLE=1204 IDOK=1
 IDD_FINISH=105 IDD_TEXT_PAGE=107 IDD_HEADER_PAGE=213 IDD_TITLE_PAGE=214 IDD_PICTURE_PAGE=215 IDD_CAPTION=226
 IDD_PAGE1_PARTIAL=231 IDD_PAGE2_EMPTY=235
 IDC_MODIFY_PROJECT_PICTURE=1008 IDC_DIAGRAM=1202 IDC_ELEMENT_OK=2014 IDC_HEADLINE=1021 IDC_NAME=1018 IDC_DATE=1020
-IDC_TITLE=1018 IDC_TEXT=1018 IDC_SELECT_PICTURE=1015 IDC_ENTER_CAPTION=1016 IDC_CAPTION_TEXT=1018 IDC_COPYRIGHT=1017
+IDC_TITLE=1018 IDC_TEXT=1018 IDC_PASTE=2012 IDC_SELECT_TEXT=2006 IDC_PASTE_PICTURE=1014 IDC_SELECT_PICTURE=1015 IDC_ENTER_CAPTION=1016 IDC_CAPTION_TEXT=1018 IDC_COPYRIGHT=1017
 # What the project file holds once web page 1 is filled (Windows-1252: the
 # copyright sign is the byte A9).
 page1="type 1 style 2
@@ -135,7 +136,10 @@ page 1 element 2: Our Trip to the Moon
 page 1 element 3: Getting Ready
 page 1 element 4: We packed food, water and a telescope for the long trip.
 page 1 element 5: Photo "$'\xA9'" Anna
-page 1 element 6: IMG_P1_1.jpg"
+page 1 element 6: IMG_P1_1.jpg
+page 1 element 11: Landing
+page 1 element 12: The landing was soft and the dust rose slowly.
+page 1 element 14: IMG_P1_2.jpg"
 
 # A runtime folder of its own: the wizard finds a running viewer through it,
 # and one of another run must not answer.
@@ -254,13 +258,38 @@ click_at "$dialog" $IDD_CAPTION $IDOK
 poll 30 gone "Enter a Caption" || fail "the caption dialog stayed"
 shot "$sheet" picture_page_filled
 click_page $IDD_PICTURE_PAGE $IDC_ELEMENT_OK
+# Title 2 pasted from the clipboard, text 2 brought in from an RTF file,
+# picture 2 pasted from the clipboard.
+printf 'Landing' | xclip -selection clipboard
+click_cell 11
+click_control $IDD_TITLE_PAGE $IDC_PASTE
+click_page $IDD_TITLE_PAGE $IDC_ELEMENT_OK
+printf '%s' '{\rtf1\ansi{\fonttbl{\f0 Arial;}}\f0 The \b landing\b0  was soft and the dust rose slowly.\par}' \
+  >"$work/Documents/landing.rtf"
+click_cell 6
+click_at "$sheet" $IDD_TEXT_PAGE $IDC_SELECT_TEXT
+dialog="$(new_window)" || fail "no text file dialog"
+xdotool windowfocus --sync "$dialog" type --delay 10 "$work/Documents/landing.rtf"
+xdotool key Return
+poll 30 gone_window "$dialog" || fail "the text file dialog stayed"
+shot "$sheet" text_page_imported
+click_page $IDD_TEXT_PAGE $IDC_ELEMENT_OK
+convert "$source/tests/data/pictures/bmp24.bmp" "$work/crater.png"
+xclip -selection clipboard -t image/png -i "$work/crater.png"
+click_cell 4
+click_control $IDD_PICTURE_PAGE $IDC_PASTE_PICTURE
+shot "$sheet" picture_page_pasted
+click_page $IDD_PICTURE_PAGE $IDC_ELEMENT_OK
 shot "$sheet" page_builder_filled
 
 # View Page writes the pages and shows the first one in the real viewer.
 click_at "$sheet" $IDD_PAGE_BUILDER $IDC_VIEW_PAGE
 poll 30 test -f "$folder/index.htm" || fail "View Page wrote no page"
 expect_project "$page1"
-[ "$(identify -format '%wx%h' "$folder/IMG_P1_1.jpg")" = 32x16 ] || fail "the stored picture is not the one chosen"
+# The pictures as chosen and pasted (both small enough to keep their size).
+[ "$(identify -format '%wx%h' "$folder/IMG_P1_1.jpg")" = 32x16 ] || fail "picture 1 is not the one chosen"
+[ "$(identify -format '%wx%h' "$folder/IMG_P1_2.jpg")" = "$(identify -format '%wx%h' "$work/crater.png")" ] ||
+  fail "picture 2 is not the one pasted"
 expect_viewer "$folder/index.htm" viewer_page1
 
 # Next on the part-filled page goes on to web page 2; Next there, on an empty
