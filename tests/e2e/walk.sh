@@ -5,7 +5,8 @@
 # titles typed and pasted, texts typed and brought in from RTF, pictures
 # from a file with a captioned copyright sign and from the clipboard)
 # and viewed; on to web page 2 and the finish page; the wizard closed; the
-# project opened again from the welcome page and its page viewed. After each
+# project opened again from the welcome page and its page viewed; a report
+# with footnotes added, renumbered and changed, and viewed. After each
 # step the project file and the page files on disk are checked; every page
 # and dialog met is written to <build>/screenshots/e2e/; the pages at the
 # end go through the HTML checker where it can run.
@@ -126,6 +127,7 @@ IDC_VIEW_PAGE=2003 IDC_EXIT=2016 IDC_THIRD_STYLE=1204 IDOK=1
 IDD_FINISH=105 IDD_TEXT_PAGE=107 IDD_HEADER_PAGE=213 IDD_TITLE_PAGE=214 IDD_PICTURE_PAGE=215 IDD_CAPTION=226
 IDD_PAGE1_PARTIAL=231 IDD_PAGE2_EMPTY=235
 IDC_MODIFY_PROJECT_PICTURE=1008 IDC_DIAGRAM=1202 IDC_ELEMENT_OK=2014 IDC_HEADLINE=1021 IDC_NAME=1018 IDC_DATE=1020
+IDD_FOOTNOTE=227 IDC_ADD_FOOTNOTE=2008 IDC_FOOTNOTE_TEXT=1018 IDC_FIRST_STYLE=1011
 IDC_TITLE=1018 IDC_TEXT=1018 IDC_PASTE=2012 IDC_SELECT_TEXT=2006 IDC_PASTE_PICTURE=1014 IDC_SELECT_PICTURE=1015 IDC_ENTER_CAPTION=1016 IDC_CAPTION_TEXT=1018 IDC_COPYRIGHT=1017
 # What the project file holds once web page 1 is filled (Windows-1252: the
 # copyright sign is the byte A9).
@@ -332,5 +334,54 @@ exit_wizard $IDD_PAGE_BUILDER
 expect_project "$page1"
 [ ! -s "$FOLIVO_MESSAGE_LOG" ] || fail "the wizard reported something"
 
-"$source/scripts/check-html" "$folder" || fail "the pages did not pass the HTML checker"
+# A report in the first style: a text with footnotes added, renumbered and
+# changed.
+add_footnote() {
+  click_at "$sheet" $IDD_TEXT_PAGE $IDC_ADD_FOOTNOTE
+  poll 30 has_other_window "Enter a Footnote" || fail "no footnote dialog"
+  local dialog
+  dialog="$(other_window "Enter a Footnote")"
+  click_at "$dialog" $IDD_FOOTNOTE $IDC_FOOTNOTE_TEXT
+  xdotool windowfocus --sync "$dialog" key ctrl+a type --delay 10 "$1"
+  shot "$dialog" footnote_dialog
+  click_at "$dialog" $IDD_FOOTNOTE $IDOK
+  poll 30 gone "Enter a Footnote" || fail "the footnote dialog stayed"
+}
+start_wizard
+click_page $IDD_WELCOME $IDC_NEW_PROJECT_PICTURE 30 30
+click_at "$sheet" $IDD_NAME_PROJECT $IDC_FOLDER_PICTURE 30 30
+poll 30 has_other_window "Create Folder" || fail "no folder dialog"
+xdotool windowfocus --sync "$(other_window "Create Folder")" type --delay 10 "Volcanoes"
+xdotool key Return
+report="$work/Documents/Volcanoes"
+project_file="$report/Volcanoes.fvw"
+poll 30 test -f "$project_file" || fail "no project file for the report"
+click_page $IDD_NAME_PROJECT $IDC_NEXT
+click_page $IDD_BEFORE_START $IDC_NEXT
+click_page $IDD_PROJECT_TYPE $IDC_NEXT # Report is the type chosen at first
+click_control $IDD_STYLE $IDC_FIRST_STYLE 40 40
+click_page $IDD_STYLE $IDC_NEXT
+click_cell 2
+type_into "$sheet" $IDD_TEXT_PAGE $IDC_TEXT "Volcanoes erupt when hot magma rises from deep below."
+add_footnote "From the atlas."
+xdotool windowfocus --sync "$sheet" key ctrl+Home
+add_footnote "Magma is molten rock."
+# The footnote added in front took number 1; the one at the end is now 2.
+xdotool windowfocus --sync "$sheet" key ctrl+End shift+Left
+add_footnote "From the school atlas, page 12."
+shot "$sheet" text_page_footnotes
+click_page $IDD_TEXT_PAGE $IDC_ELEMENT_OK
+click_at "$sheet" $IDD_PAGE_BUILDER $IDC_VIEW_PAGE
+poll 30 test -f "$report/index.htm" || fail "View Page wrote no page for the report"
+expect_viewer "$report/index.htm" viewer_report
+exit_wizard $IDD_PAGE_BUILDER
+expect_project "type 0 style 0
+page 1 element 4: 1Volcanoes erupt when hot magma rises from deep below.2
+page 1 element 7: Magma is molten rock.
+page 1 element 8: From the school atlas, page 12."
+[ ! -s "$FOLIVO_MESSAGE_LOG" ] || fail "the wizard reported something"
+
+for pages in "$folder" "$report"; do
+  "$source/scripts/check-html" "$pages" || fail "the pages in $pages did not pass the HTML checker"
+done
 echo "walk passed; screenshots in $shots"
