@@ -50,7 +50,7 @@ std::uint32_t ReadMemoryStreamCallback(std::uintptr_t cookie, std::uint8_t* buff
                                        std::int32_t* read) {
   auto* rest = reinterpret_cast<std::string_view*>(cookie);
   const std::size_t n = std::min(rest->size(), static_cast<std::size_t>(std::max(count, 0)));
-  std::memcpy(buffer, rest->data(), n);
+  rest->copy(reinterpret_cast<char*>(buffer), n);
   rest->remove_prefix(n);
   *read = static_cast<std::int32_t>(n);
   return 0;
@@ -147,7 +147,7 @@ BOOL CTextEntryPage::OnSetActive() {
     for (int n = 0; n < kFootnoteLimit; ++n) {
       m_footnotePos[n] = positions[static_cast<std::size_t>(n)];
       const std::string_view note = page.TextView(firstElement + n).substr(0, kFootnoteTextSize - 1);
-      std::memcpy(m_footnoteText[n], note.data(), note.size());
+      note.copy(m_footnoteText[n], note.size());
       m_footnoteText[n][note.size()] = '\0';
     }
     const std::int32_t length = m_edit.GetTextLength();
