@@ -6,7 +6,8 @@
 # from a file with a captioned copyright sign and from the clipboard)
 # and viewed; on to web page 2 and the finish page; the wizard closed; the
 # project opened again from the welcome page and its page viewed; a report
-# with footnotes added, renumbered and changed, and viewed. After each
+# with footnotes added, renumbered and changed, and viewed; a personal
+# project whose text comes from a .txt file, viewed. After each
 # step the project file and the page files on disk are checked; every page
 # and dialog met is written to <build>/screenshots/e2e/; the pages at the
 # end go through the HTML checker where it can run.
@@ -124,7 +125,7 @@ IDD_WELCOME=102 IDD_NAME_PROJECT=103 IDD_PROJECT_TYPE=104 IDD_FINISH=105 IDD_PAG
 IDD_TEXT_PAGE=107 IDD_STYLE=212 IDD_HEADER_PAGE=213 IDD_TITLE_PAGE=214 IDD_PICTURE_PAGE=215 IDD_CAPTION=226
 IDD_FOOTNOTE=227 IDD_BEFORE_START=229 IDD_PAGE1_PARTIAL=231 IDD_PAGE2_EMPTY=235 IDD_EXIT_CONFIRM=239
 IDOK=1 IDC_NEW_PROJECT_PICTURE=1002 IDC_NEWSLETTER=1004 IDC_FOLDER_PICTURE=1007 IDC_MODIFY_PROJECT_PICTURE=1008
-IDC_FIRST_STYLE=1011 IDC_THIRD_STYLE=1204 IDC_DIAGRAM=1202 IDC_NEXT=2000 IDC_VIEW_PAGE=2003 IDC_EXIT=2016
+IDC_FIRST_STYLE=1011 IDC_SECOND_STYLE=1012 IDC_PERSONAL=1005 IDC_THIRD_STYLE=1204 IDC_DIAGRAM=1202 IDC_NEXT=2000 IDC_VIEW_PAGE=2003 IDC_EXIT=2016
 IDC_ELEMENT_OK=2014 IDC_PASTE=2012
 IDC_HEADLINE=1021 IDC_NAME=1018 IDC_DATE=1020 IDC_TITLE=1018 IDC_TEXT=1018 IDC_SELECT_TEXT=2006
 IDC_ADD_FOOTNOTE=2008 IDC_FOOTNOTE_TEXT=1018 IDC_SELECT_PICTURE=1015 IDC_ENTER_CAPTION=1016
@@ -381,7 +382,41 @@ page 1 element 7: Magma is molten rock.
 page 1 element 8: From the school atlas, page 12."
 [ ! -s "$FOLIVO_MESSAGE_LOG" ] || fail "the wizard reported something"
 
-for pages in "$folder" "$report"; do
+# A personal project in the second style, its text brought in from a .txt
+# file.
+start_wizard
+click_page $IDD_WELCOME $IDC_NEW_PROJECT_PICTURE 30 30
+click_at "$sheet" $IDD_NAME_PROJECT $IDC_FOLDER_PICTURE 30 30
+poll 30 has_other_window "Create Folder" || fail "no folder dialog"
+xdotool windowfocus --sync "$(other_window "Create Folder")" type --delay 10 "My Hobbies"
+xdotool key Return
+personal="$work/Documents/My Hobbies"
+project_file="$personal/My Hobbies.fvw"
+poll 30 test -f "$project_file" || fail "no project file for the personal project"
+click_page $IDD_NAME_PROJECT $IDC_NEXT
+click_page $IDD_BEFORE_START $IDC_NEXT
+click_control $IDD_PROJECT_TYPE $IDC_PERSONAL
+click_page $IDD_PROJECT_TYPE $IDC_NEXT
+click_control $IDD_STYLE $IDC_SECOND_STYLE 40 40
+click_page $IDD_STYLE $IDC_NEXT
+printf 'I collect stones from every beach we visit and sort them by colour.\n' >"$work/Documents/stones.txt"
+click_cell 2
+click_at "$sheet" $IDD_TEXT_PAGE $IDC_SELECT_TEXT
+dialog="$(new_window)" || fail "no text file dialog"
+xdotool windowfocus --sync "$dialog" type --delay 10 "$work/Documents/stones.txt"
+xdotool key Return
+poll 30 gone_window "$dialog" || fail "the text file dialog stayed"
+click_page $IDD_TEXT_PAGE $IDC_ELEMENT_OK
+click_at "$sheet" $IDD_PAGE_BUILDER $IDC_VIEW_PAGE
+poll 30 test -f "$personal/index.htm" || fail "View Page wrote no page for the personal project"
+expect_viewer "$personal/index.htm" viewer_personal
+exit_wizard $IDD_PAGE_BUILDER
+# The file's line break is kept as the box's paragraph end, a CR.
+expect_project "type 2 style 1
+page 1 element 4: I collect stones from every beach we visit and sort them by colour."$'\r'
+[ ! -s "$FOLIVO_MESSAGE_LOG" ] || fail "the wizard reported something"
+
+for pages in "$folder" "$report" "$personal"; do
   "$source/scripts/check-html" "$pages" || fail "the pages in $pages did not pass the HTML checker"
 done
 echo "walk passed; screenshots in $shots"
