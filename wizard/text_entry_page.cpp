@@ -13,6 +13,8 @@
 #include "wizard/tovel_main.h"
 #include "wizard/wizard_page_index.h"
 
+#include <QGuiApplication>
+
 #include <algorithm>
 #include <cstring>
 #include <string>
@@ -290,6 +292,10 @@ void CTextEntryPage::ApplyFootnoteFormat() {
 }
 
 void CTextEntryPage::OnPaint() {
+  // A pressed button repaints the page beneath it; taking the focus from
+  // the button then would cancel its click.
+  if (QGuiApplication::mouseButtons() != Qt::NoButton)
+    return;
   GotoDlgCtrl(&m_edit);
 }
 

@@ -10,6 +10,8 @@
 #include "wizard/tovel_main.h"
 #include "wizard/wizard_page_index.h"
 
+#include <QGuiApplication>
+
 namespace {
 // GetWindowText's count: at most 255 characters and the NUL.
 constexpr std::size_t kFieldLimit = 255;
@@ -64,6 +66,10 @@ BOOL CTitlePage::OnSetActive() {
 void CTitlePage::OnPaint() {
   // Every repaint, also after a dialog that covered the page, gives the
   // title field the focus back.
+  // A pressed button repaints the page beneath it; taking the focus from
+  // the button then would cancel its click.
+  if (QGuiApplication::mouseButtons() != Qt::NoButton)
+    return;
   GotoDlgCtrl(&Field());
 }
 

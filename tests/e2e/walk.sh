@@ -1,0 +1,422 @@
+#!/usr/bin/env bash
+# A pupil's road through the real wizard and viewer, driven by X input
+# events: the help opened with F1; a new project named in a fresh folder,
+# its type and style chosen; web page 1 filled through the diagram (header,
+# titles typed and pasted, texts typed and brought in from RTF, pictures
+# from a file with a captioned copyright sign and from the clipboard)
+# and viewed; on to web page 2 and the finish page; the wizard closed; the
+# project opened again from the welcome page and its page viewed; a report
+# with footnotes added, renumbered and changed, and viewed; a personal
+# project whose text comes from a .txt file, viewed. After each
+# step the project file and the page files on disk are checked; every page
+# and dialog met is written to <build>/screenshots/e2e/; the pages at the
+# end go through the HTML checker where it can run.
+# Usage (on a display): walk.sh <build folder> <e2e_probe> <source folder>
+set -euo pipefail
+build="$1"
+probe="$2"
+source="$3"
+shots="$build/screenshots/e2e"
+work="$(mktemp -d)"
+pid=""
+cleanup() {
+  [ -n "$pid" ] && kill "$pid" 2>/dev/null || true
+  rm -rf "$work"
+}
+trap cleanup EXIT
+fail() {
+  echo "FAIL: $*" >&2
+  [ -s "$work/messages.log" ] && echo "messages: $(cat "$work/messages.log")" >&2
+  exit 1
+}
+rm -rf "$shots"
+mkdir -p "$shots"
+
+# Runs a command every tenth of a second until it succeeds, at most $1 s.
+poll() {
+  local limit=$(($1 * 10))
+  shift
+  for ((i = 0; i < limit; i++)); do
+    "$@" && return 0
+    sleep 0.1
+  done
+  return 1
+}
+visible_windows() { xdotool search --onlyvisible --pid "$pid" --name '.' 2>/dev/null || true; }
+# A visible window of the wizard other than the sheet, by its caption.
+other_window() {
+  for w in $(visible_windows); do
+    [ "$w" != "$sheet" ] && [ "$(xdotool getwindowname "$w" 2>/dev/null)" = "$1" ] && echo "$w" && return 0
+  done
+  return 1
+}
+has_other_window() { other_window "$1" >/dev/null; }
+gone() { ! has_other_window "$1"; }
+window_hash() { xdotool windowraise "$1" && import -window "$1" rgb:- 2>/dev/null | md5sum; }
+changed_from() { [ "$(window_hash "$1")" != "$2" ]; }
+
+# There is no window manager: a window is raised before it is shot or
+# clicked, so that no other window covers it.
+shot() {
+  xdotool windowraise "$1"
+  import -window "$1" "$shots/$2.png"
+}
+# Clicks at (dx, dy) pixels inside a control of a template shown in window.
+click_at() {
+  local window="$1" template="$2" control="$3" x y w h
+  read -r x y w h < <("$probe" rect "$template" "$control") || fail "no control $control in template $template"
+  xdotool windowraise "$window" mousemove --sync --window "$window" $((x + ${4:-w / 2})) $((y + ${5:-h / 2})) click 1
+}
+# The banner at the top of the sheet names the page shown; the rest of the
+# page may blink (a text cursor).
+banner_hash() { xdotool windowraise "$sheet" && import -window "$sheet" -crop 570x60+0+0 rgb:- 2>/dev/null | md5sum; }
+banner_changed_from() { [ "$(banner_hash)" != "$1" ]; }
+# Clicks a control of the sheet's page and waits until another page shows.
+click_page() {
+  local before
+  before="$(banner_hash)"
+  click_at "$sheet" "$@"
+  poll 30 banner_changed_from "$before" || fail "no other page after control $2 of template $1"
+}
+# Clicks a control of the sheet's page that changes the page itself.
+click_control() {
+  local before
+  before="$(window_hash "$sheet")"
+  click_at "$sheet" "$@"
+  poll 30 changed_from "$sheet" "$before" || fail "nothing changed after control $2 of template $1"
+}
+# Clicks cell $1 of the page builder's diagram (two columns of seven rows)
+# and waits for the page it opens.
+click_cell() {
+  local column=$(($1 / 7)) row=$(($1 % 7))
+  click_page $IDD_PAGE_BUILDER $IDC_DIAGRAM $((117 + 89 * column)) $((42 + 31 * row))
+}
+# Clicks into a text box and types.
+type_into() {
+  click_at "$1" "$2" "$3"
+  xdotool windowfocus --sync "$1" type --delay 10 "$4"
+}
+# The next window of the wizard that is neither the sheet nor one seen
+# before (dialogs without a caption of their own).
+seen_windows=""
+new_window() {
+  local w
+  for ((i = 0; i < 300; i++)); do
+    for w in $(visible_windows); do
+      if [ "$w" != "$sheet" ] && ! grep -qx "$w" <<<"$seen_windows"; then
+        seen_windows+="$w"$'\n'
+        echo "$w"
+        return 0
+      fi
+    done
+    sleep 0.1
+  done
+  return 1
+}
+gone_window() { ! visible_windows | grep -qx "$1"; }
+expect_project() {
+  local got
+  got="$("$probe" project "$build/folivo" "$project_file")" || fail "project check: $got"
+  [ "$got" = "$1" ] || fail "project file holds \"$got\", expected \"$1\""
+}
+
+# Template ids and control ids of the road.
+IDD_WELCOME=102 IDD_NAME_PROJECT=103 IDD_PROJECT_TYPE=104 IDD_FINISH=105 IDD_PAGE_BUILDER=106
+IDD_TEXT_PAGE=107 IDD_STYLE=212 IDD_HEADER_PAGE=213 IDD_TITLE_PAGE=214 IDD_PICTURE_PAGE=215 IDD_CAPTION=226
+IDD_FOOTNOTE=227 IDD_BEFORE_START=229 IDD_PAGE1_PARTIAL=231 IDD_PAGE2_EMPTY=235 IDD_EXIT_CONFIRM=239
+IDOK=1 IDC_NEW_PROJECT_PICTURE=1002 IDC_NEWSLETTER=1004 IDC_FOLDER_PICTURE=1007 IDC_MODIFY_PROJECT_PICTURE=1008
+IDC_FIRST_STYLE=1011 IDC_SECOND_STYLE=1012 IDC_PERSONAL=1005 IDC_THIRD_STYLE=1204 IDC_DIAGRAM=1202 IDC_NEXT=2000 IDC_VIEW_PAGE=2003 IDC_EXIT=2016
+IDC_ELEMENT_OK=2014 IDC_PASTE=2012
+IDC_HEADLINE=1021 IDC_NAME=1018 IDC_DATE=1020 IDC_TITLE=1018 IDC_TEXT=1018 IDC_SELECT_TEXT=2006
+IDC_ADD_FOOTNOTE=2008 IDC_FOOTNOTE_TEXT=1018 IDC_SELECT_PICTURE=1015 IDC_ENTER_CAPTION=1016
+IDC_PASTE_PICTURE=1014 IDC_CAPTION_TEXT=1018 IDC_COPYRIGHT=1017
+# What the project file holds once web page 1 is filled (Windows-1252: the
+# copyright sign is the byte A9).
+page1="type 1 style 2
+page 1 element 0: Anna
+page 1 element 1: May 2026
+page 1 element 2: Our Trip to the Moon
+page 1 element 3: Getting Ready
+page 1 element 4: We packed food, water and a telescope for the long trip.
+page 1 element 5: Photo "$'\xA9'" Anna
+page 1 element 6: IMG_P1_1.jpg
+page 1 element 11: Landing
+page 1 element 12: The landing was soft and the dust rose slowly.
+page 1 element 14: IMG_P1_2.jpg"
+
+# A runtime folder of its own: the wizard finds a running viewer through it,
+# and one of another run must not answer.
+export XDG_RUNTIME_DIR="$work/runtime"
+mkdir -m 700 "$XDG_RUNTIME_DIR"
+export FOLIVO_MESSAGE_LOG="$work/messages.log"
+: >"$FOLIVO_MESSAGE_LOG"
+mkdir -p "$work/Documents"
+cd "$work/Documents"
+start_wizard() {
+  "$build/folivo" &
+  pid=$!
+  sheet="$(timeout 30 xdotool search --sync --onlyvisible --pid "$pid" --name '^Folivo$' | head -1)" ||
+    fail "the wizard showed no window"
+}
+# Exit or Close on the page of template $1, confirmed: the wizard saves, ends
+# and closes the viewer it started.
+exit_wizard() {
+  click_at "$sheet" "$1" $IDC_EXIT
+  poll 30 has_other_window Folivo || fail "no exit question"
+  local dialog
+  dialog="$(other_window Folivo)"
+  shot "$dialog" exit_confirm
+  click_at "$dialog" $IDD_EXIT_CONFIRM $IDOK
+  poll 20 bash -c "! kill -0 $pid 2>/dev/null" || fail "the wizard did not end"
+  wait "$pid" || fail "the wizard ended with status $?"
+  pid=""
+  poll 20 no_viewer || fail "the viewer stayed open"
+}
+viewer_window() { xdotool search --onlyvisible --classname folivo-viewer 2>/dev/null | head -1; }
+viewer_titled() { [ -n "$(viewer_window)" ] && [ "$(xdotool getwindowname "$(viewer_window)")" = "$1" ]; }
+no_viewer() { [ -z "$(viewer_window)" ]; }
+# Waits until the viewer shows the page file $1 (it takes the page's title
+# once the page is loaded) and shoots it as $2.
+expect_viewer() {
+  local title
+  title="$(sed -n 's:.*<title>\(.*\)</title>.*:\1:p' "$1" | head -1)"
+  poll 30 viewer_titled "$title" || fail "the viewer did not show the page titled \"$title\""
+  sleep 0.5 # the title comes with the load; let the last paint land for the picture
+  shot "$(viewer_window)" "$2"
+}
+
+start_wizard
+shot "$sheet" welcome
+
+# F1 opens the help file in the viewer.
+xdotool windowfocus --sync "$sheet" key F1
+expect_viewer "$build/folivo.html" help
+
+click_page $IDD_WELCOME $IDC_NEW_PROJECT_PICTURE 30 30
+shot "$sheet" name_project
+
+# The folder dialog: its name box has the focus.
+click_at "$sheet" $IDD_NAME_PROJECT $IDC_FOLDER_PICTURE 30 30
+poll 30 has_other_window "Create Folder" || fail "no folder dialog"
+dialog="$(other_window "Create Folder")"
+shot "$dialog" create_folder
+xdotool windowfocus --sync "$dialog" type --delay 20 "Space Trip"
+xdotool key Return
+project_file="$work/Documents/Space Trip/Space Trip.fvw"
+poll 30 test -f "$project_file" || fail "no project file after the folder dialog"
+poll 30 gone "Create Folder" || fail "the folder dialog stayed"
+expect_project "type 0 style 0
+no pages"
+shot "$sheet" name_project_named
+
+click_page $IDD_NAME_PROJECT $IDC_NEXT
+shot "$sheet" before_start
+click_page $IDD_BEFORE_START $IDC_NEXT
+shot "$sheet" project_type
+click_control $IDD_PROJECT_TYPE $IDC_NEWSLETTER
+shot "$sheet" project_type_newsletter
+click_page $IDD_PROJECT_TYPE $IDC_NEXT
+shot "$sheet" style
+click_control $IDD_STYLE $IDC_THIRD_STYLE 40 40
+shot "$sheet" style_third
+click_page $IDD_STYLE $IDC_NEXT
+shot "$sheet" page_builder
+
+# The first web page filled through the diagram: header, title, text and a
+# picture with its caption.
+folder="$work/Documents/Space Trip"
+click_cell 0
+shot "$sheet" header_page
+type_into "$sheet" $IDD_HEADER_PAGE $IDC_HEADLINE "Our Trip to the Moon"
+type_into "$sheet" $IDD_HEADER_PAGE $IDC_NAME "Anna"
+type_into "$sheet" $IDD_HEADER_PAGE $IDC_DATE "May 2026"
+shot "$sheet" header_page_filled
+click_page $IDD_HEADER_PAGE $IDC_ELEMENT_OK
+click_cell 1
+type_into "$sheet" $IDD_TITLE_PAGE $IDC_TITLE "Getting Ready"
+shot "$sheet" title_page
+click_page $IDD_TITLE_PAGE $IDC_ELEMENT_OK
+click_cell 2
+type_into "$sheet" $IDD_TEXT_PAGE $IDC_TEXT "We packed food, water and a telescope for the long trip."
+shot "$sheet" text_page
+click_page $IDD_TEXT_PAGE $IDC_ELEMENT_OK
+click_cell 8
+shot "$sheet" picture_page
+cp "$source/tests/data/pictures/jpeg_baseline.jpg" "$work/Documents/rocket.jpg"
+click_at "$sheet" $IDD_PICTURE_PAGE $IDC_SELECT_PICTURE
+dialog="$(new_window)" || fail "no picture file dialog"
+shot "$dialog" picture_file_dialog
+xdotool windowfocus --sync "$dialog" type --delay 10 "$work/Documents/rocket.jpg"
+xdotool key Return
+poll 30 gone_window "$dialog" || fail "the picture file dialog stayed"
+click_at "$sheet" $IDD_PICTURE_PAGE $IDC_ENTER_CAPTION
+poll 30 has_other_window "Enter a Caption" || fail "no caption dialog"
+dialog="$(other_window "Enter a Caption")"
+click_at "$dialog" $IDD_CAPTION $IDC_CAPTION_TEXT
+xdotool windowfocus --sync "$dialog" type --delay 10 "Photo "
+click_at "$dialog" $IDD_CAPTION $IDC_COPYRIGHT
+xdotool windowfocus --sync "$dialog" type --delay 10 " Anna"
+shot "$dialog" caption_dialog
+click_at "$dialog" $IDD_CAPTION $IDOK
+poll 30 gone "Enter a Caption" || fail "the caption dialog stayed"
+shot "$sheet" picture_page_filled
+click_page $IDD_PICTURE_PAGE $IDC_ELEMENT_OK
+# Title 2 pasted from the clipboard, text 2 brought in from an RTF file,
+# picture 2 pasted from the clipboard.
+printf 'Landing' | xclip -selection clipboard
+click_cell 11
+click_control $IDD_TITLE_PAGE $IDC_PASTE
+click_page $IDD_TITLE_PAGE $IDC_ELEMENT_OK
+printf '%s' '{\rtf1\ansi{\fonttbl{\f0 Arial;}}\f0 The \b landing\b0  was soft and the dust rose slowly.\par}' \
+  >"$work/Documents/landing.rtf"
+click_cell 6
+click_at "$sheet" $IDD_TEXT_PAGE $IDC_SELECT_TEXT
+dialog="$(new_window)" || fail "no text file dialog"
+xdotool windowfocus --sync "$dialog" type --delay 10 "$work/Documents/landing.rtf"
+xdotool key Return
+poll 30 gone_window "$dialog" || fail "the text file dialog stayed"
+shot "$sheet" text_page_imported
+click_page $IDD_TEXT_PAGE $IDC_ELEMENT_OK
+convert "$source/tests/data/pictures/bmp24.bmp" "$work/crater.png"
+xclip -selection clipboard -t image/png -i "$work/crater.png"
+click_cell 4
+click_control $IDD_PICTURE_PAGE $IDC_PASTE_PICTURE
+shot "$sheet" picture_page_pasted
+click_page $IDD_PICTURE_PAGE $IDC_ELEMENT_OK
+shot "$sheet" page_builder_filled
+
+# View Page writes the pages and shows the first one in the real viewer.
+click_at "$sheet" $IDD_PAGE_BUILDER $IDC_VIEW_PAGE
+poll 30 test -f "$folder/index.htm" || fail "View Page wrote no page"
+expect_project "$page1"
+# The pictures as chosen and pasted (both small enough to keep their size).
+[ "$(identify -format '%wx%h' "$folder/IMG_P1_1.jpg")" = 32x16 ] || fail "picture 1 is not the one chosen"
+[ "$(identify -format '%wx%h' "$folder/IMG_P1_2.jpg")" = "$(identify -format '%wx%h' "$work/crater.png")" ] ||
+  fail "picture 2 is not the one pasted"
+expect_viewer "$folder/index.htm" viewer_page1
+
+# Next on the part-filled page goes on to web page 2; Next there, on an empty
+# page, offers to finish.
+click_at "$sheet" $IDD_PAGE_BUILDER $IDC_NEXT
+poll 30 has_other_window Folivo || fail "no question after page 1"
+dialog="$(other_window Folivo)"
+shot "$dialog" page1_partial
+click_at "$dialog" $IDD_PAGE1_PARTIAL $IDOK
+poll 30 gone Folivo || fail "the question stayed"
+shot "$sheet" page_builder_page2
+click_at "$sheet" $IDD_PAGE_BUILDER $IDC_NEXT
+poll 30 has_other_window Folivo || fail "no question after page 2"
+dialog="$(other_window Folivo)"
+shot "$dialog" page2_empty
+click_at "$dialog" $IDD_PAGE2_EMPTY $IDOK
+poll 30 gone Folivo || fail "the question stayed"
+shot "$sheet" finish
+exit_wizard $IDD_FINISH
+expect_project "$page1"
+[ ! -s "$FOLIVO_MESSAGE_LOG" ] || fail "the wizard reported something"
+
+# The project opened again from the welcome page, and its first page viewed.
+start_wizard
+click_at "$sheet" $IDD_WELCOME $IDC_MODIFY_PROJECT_PICTURE 30 30
+dialog="$(new_window)" || fail "no project file dialog"
+shot "$dialog" open_project_dialog
+xdotool windowfocus --sync "$dialog" type --delay 10 "$folder/Space Trip.fvw"
+xdotool key Return
+poll 30 gone_window "$dialog" || fail "the project file dialog stayed"
+shot "$sheet" project_type_reopened
+click_page $IDD_PROJECT_TYPE $IDC_NEXT
+click_page $IDD_STYLE $IDC_NEXT
+shot "$sheet" page_builder_reopened
+rm "$folder/index.htm"
+click_at "$sheet" $IDD_PAGE_BUILDER $IDC_VIEW_PAGE
+poll 30 test -f "$folder/index.htm" || fail "View Page wrote no page"
+expect_viewer "$folder/index.htm" viewer_page1_reopened
+exit_wizard $IDD_PAGE_BUILDER
+expect_project "$page1"
+[ ! -s "$FOLIVO_MESSAGE_LOG" ] || fail "the wizard reported something"
+
+# A report in the first style: a text with footnotes added, renumbered and
+# changed.
+add_footnote() {
+  click_at "$sheet" $IDD_TEXT_PAGE $IDC_ADD_FOOTNOTE
+  poll 30 has_other_window "Enter a Footnote" || fail "no footnote dialog"
+  local dialog
+  dialog="$(other_window "Enter a Footnote")"
+  click_at "$dialog" $IDD_FOOTNOTE $IDC_FOOTNOTE_TEXT
+  xdotool windowfocus --sync "$dialog" key ctrl+a type --delay 10 "$1"
+  shot "$dialog" footnote_dialog
+  click_at "$dialog" $IDD_FOOTNOTE $IDOK
+  poll 30 gone "Enter a Footnote" || fail "the footnote dialog stayed"
+}
+start_wizard
+click_page $IDD_WELCOME $IDC_NEW_PROJECT_PICTURE 30 30
+click_at "$sheet" $IDD_NAME_PROJECT $IDC_FOLDER_PICTURE 30 30
+poll 30 has_other_window "Create Folder" || fail "no folder dialog"
+xdotool windowfocus --sync "$(other_window "Create Folder")" type --delay 10 "Volcanoes"
+xdotool key Return
+report="$work/Documents/Volcanoes"
+project_file="$report/Volcanoes.fvw"
+poll 30 test -f "$project_file" || fail "no project file for the report"
+click_page $IDD_NAME_PROJECT $IDC_NEXT
+click_page $IDD_BEFORE_START $IDC_NEXT
+click_page $IDD_PROJECT_TYPE $IDC_NEXT # Report is the type chosen at first
+click_control $IDD_STYLE $IDC_FIRST_STYLE 40 40
+click_page $IDD_STYLE $IDC_NEXT
+click_cell 2
+type_into "$sheet" $IDD_TEXT_PAGE $IDC_TEXT "Volcanoes erupt when hot magma rises from deep below."
+add_footnote "From the atlas."
+xdotool windowfocus --sync "$sheet" key ctrl+Home
+add_footnote "Magma is molten rock."
+# The footnote added in front took number 1; the one at the end is now 2.
+xdotool windowfocus --sync "$sheet" key ctrl+End shift+Left
+add_footnote "From the school atlas, page 12."
+shot "$sheet" text_page_footnotes
+click_page $IDD_TEXT_PAGE $IDC_ELEMENT_OK
+click_at "$sheet" $IDD_PAGE_BUILDER $IDC_VIEW_PAGE
+poll 30 test -f "$report/index.htm" || fail "View Page wrote no page for the report"
+expect_viewer "$report/index.htm" viewer_report
+exit_wizard $IDD_PAGE_BUILDER
+expect_project "type 0 style 0
+page 1 element 4: 1Volcanoes erupt when hot magma rises from deep below.2
+page 1 element 7: Magma is molten rock.
+page 1 element 8: From the school atlas, page 12."
+[ ! -s "$FOLIVO_MESSAGE_LOG" ] || fail "the wizard reported something"
+
+# A personal project in the second style, its text brought in from a .txt
+# file.
+start_wizard
+click_page $IDD_WELCOME $IDC_NEW_PROJECT_PICTURE 30 30
+click_at "$sheet" $IDD_NAME_PROJECT $IDC_FOLDER_PICTURE 30 30
+poll 30 has_other_window "Create Folder" || fail "no folder dialog"
+xdotool windowfocus --sync "$(other_window "Create Folder")" type --delay 10 "My Hobbies"
+xdotool key Return
+personal="$work/Documents/My Hobbies"
+project_file="$personal/My Hobbies.fvw"
+poll 30 test -f "$project_file" || fail "no project file for the personal project"
+click_page $IDD_NAME_PROJECT $IDC_NEXT
+click_page $IDD_BEFORE_START $IDC_NEXT
+click_control $IDD_PROJECT_TYPE $IDC_PERSONAL
+click_page $IDD_PROJECT_TYPE $IDC_NEXT
+click_control $IDD_STYLE $IDC_SECOND_STYLE 40 40
+click_page $IDD_STYLE $IDC_NEXT
+printf 'I collect stones from every beach we visit and sort them by colour.\n' >"$work/Documents/stones.txt"
+click_cell 2
+click_at "$sheet" $IDD_TEXT_PAGE $IDC_SELECT_TEXT
+dialog="$(new_window)" || fail "no text file dialog"
+xdotool windowfocus --sync "$dialog" type --delay 10 "$work/Documents/stones.txt"
+xdotool key Return
+poll 30 gone_window "$dialog" || fail "the text file dialog stayed"
+click_page $IDD_TEXT_PAGE $IDC_ELEMENT_OK
+click_at "$sheet" $IDD_PAGE_BUILDER $IDC_VIEW_PAGE
+poll 30 test -f "$personal/index.htm" || fail "View Page wrote no page for the personal project"
+expect_viewer "$personal/index.htm" viewer_personal
+exit_wizard $IDD_PAGE_BUILDER
+# The file's line break is kept as the box's paragraph end, a CR.
+expect_project "type 2 style 1
+page 1 element 4: I collect stones from every beach we visit and sort them by colour."$'\r'
+[ ! -s "$FOLIVO_MESSAGE_LOG" ] || fail "the wizard reported something"
+
+for pages in "$folder" "$report" "$personal"; do
+  "$source/scripts/check-html" "$pages" || fail "the pages in $pages did not pass the HTML checker"
+done
+echo "walk passed; screenshots in $shots"
