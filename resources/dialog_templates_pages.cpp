@@ -135,7 +135,7 @@ constexpr ControlTemplate kTextPage[] = {
     {1107, Text, "Here you enter the text for this part of your web page. There are three ways to do it:", 0,
      45, 85, 40},
     {1108, Text, "1. Type it into the text box.", 0, 88, 85, 15},
-    {1106, Text, "2. Paste it, for example from Vantorel or a web site.", 0, 106, 85, 25},
+    {1106, Text, "2. Paste it, for example from an encyclopedia or a web site.", 0, 106, 85, 25},
     {1109, Text, "3. Insert a .txt file by clicking Select File.", 0, 132, 130, 10},
     {kNoId, Text,
      "Note: type at least 50 characters (about 10 words), so that your page looks right in every browser.", 0,
@@ -269,7 +269,7 @@ constexpr ControlTemplate kBeforeStart[] = {
     {kNoId, Text, "\xB7", 175, 105, 8, 8},
     {kNoId, Text,
      "The law says you may not publish other people's materials without their permission, and that includes "
-     "the Vantorel encyclopedia. Pages on the Internet must not contain anyone else's texts, pictures or "
+     "encyclopedias. Pages on the Internet must not contain anyone else's texts, pictures or "
      "other "
      "materials.",
      180, 165, 185, 40},
