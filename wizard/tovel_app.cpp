@@ -11,6 +11,7 @@
 #include "resources/bitmap_resources.h"
 #include "wizard/message_log.h"
 #include "wizard/page_factory.h"
+#include "wizard/print_to_folder.h"
 #include "wizard/tovel_main.h"
 
 #include <filesystem>
@@ -45,6 +46,7 @@ BOOL CTovelApp::InitInstance() {
   InstallMessageLogFromEnvironment();
   SetBitmapResources(FolivoBitmapResources());
   InstallQtPrinting();
+  InstallPrintToFolderFromEnvironment();
   // The help file opens in the page viewer, like the pages themselves.
   SetHelpLauncher([](const std::string& helpFile) {
     ShowInViewer(*g_project, helpFile);
