@@ -1,7 +1,9 @@
 #include "platform/ui/removable_drives.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <fstream>
+#include <optional>
 #include <sstream>
 #include <utility>
 
@@ -52,6 +54,14 @@ bool IsRemovableDevice(const std::string& device) {
 }
 
 std::vector<std::string> SystemDrives() {
+  static const std::optional<std::vector<std::string>> standIns =
+      []() -> std::optional<std::vector<std::string>> {
+    if (const char* list = std::getenv("FOLIVO_REMOVABLE_DRIVES"))
+      return ParseDriveList(list);
+    return std::nullopt;
+  }();
+  if (standIns)
+    return *standIns;
   std::ifstream in("/proc/self/mounts");
   std::stringstream text;
   text << in.rdbuf();
@@ -75,6 +85,18 @@ ParseRemovableMounts(std::string_view mountTable,
     if ((UnderMedia(mountPoint) || isRemovable(device)) &&
         std::ranges::find(drives, mountPoint) == drives.end())
       drives.push_back(mountPoint);
+  }
+  return drives;
+}
+
+std::vector<std::string> ParseDriveList(std::string_view list) {
+  std::vector<std::string> drives;
+  while (!list.empty()) {
+    const std::size_t end = std::min(list.find(':'), list.size());
+    std::string drive(list.substr(0, end));
+    if (!drive.empty() && std::ranges::find(drives, drive) == drives.end())
+      drives.push_back(std::move(drive));
+    list.remove_prefix(std::min(end + 1, list.size()));
   }
   return drives;
 }

@@ -4,7 +4,8 @@
 # its type and style chosen; web page 1 filled through the diagram (header,
 # titles typed and pasted, texts typed and brought in from RTF, pictures
 # from a file with a captioned copyright sign and from the clipboard)
-# and viewed; on to web page 2 and the finish page; the wizard closed; the
+# and viewed; on to web page 2 and the finish page, where the project is
+# saved to a stand-in removable drive under a new name; the wizard closed; the
 # project opened again from the welcome page and its page viewed; a report
 # with footnotes added, renumbered and changed, and viewed; a personal
 # project whose text comes from a .txt file, viewed. After each
@@ -96,6 +97,11 @@ type_into() {
   click_at "$1" "$2" "$3"
   xdotool windowfocus --sync "$1" type --delay 10 "$4"
 }
+# Whether folder $2 holds the files of folder $1 byte for byte, the project
+# file $3 of $1 named $4 in $2.
+same_copy() {
+  cmp -s "$1/$3" "$2/$4" && [ ! -e "$2/$3" ] && diff -r -q -x "$3" -x "$4" "$1" "$2" >/dev/null
+}
 # The next window of the wizard that is neither the sheet nor one seen
 # before (dialogs without a caption of their own).
 seen_windows=""
@@ -124,12 +130,14 @@ expect_project() {
 IDD_WELCOME=102 IDD_NAME_PROJECT=103 IDD_PROJECT_TYPE=104 IDD_FINISH=105 IDD_PAGE_BUILDER=106
 IDD_TEXT_PAGE=107 IDD_STYLE=212 IDD_HEADER_PAGE=213 IDD_TITLE_PAGE=214 IDD_PICTURE_PAGE=215 IDD_CAPTION=226
 IDD_FOOTNOTE=227 IDD_BEFORE_START=229 IDD_PAGE1_PARTIAL=231 IDD_PAGE2_EMPTY=235 IDD_EXIT_CONFIRM=239
+IDD_PROJECT_DRIVE=253
 IDOK=1 IDC_NEW_PROJECT_PICTURE=1002 IDC_NEWSLETTER=1004 IDC_FOLDER_PICTURE=1007 IDC_MODIFY_PROJECT_PICTURE=1008
 IDC_FIRST_STYLE=1011 IDC_SECOND_STYLE=1012 IDC_PERSONAL=1005 IDC_THIRD_STYLE=1204 IDC_DIAGRAM=1202 IDC_NEXT=2000 IDC_VIEW_PAGE=2003 IDC_EXIT=2016
 IDC_ELEMENT_OK=2014 IDC_PASTE=2012
 IDC_HEADLINE=1021 IDC_NAME=1018 IDC_DATE=1020 IDC_TITLE=1018 IDC_TEXT=1018 IDC_SELECT_TEXT=2006
 IDC_ADD_FOOTNOTE=2008 IDC_FOOTNOTE_TEXT=1018 IDC_SELECT_PICTURE=1015 IDC_ENTER_CAPTION=1016
 IDC_PASTE_PICTURE=1014 IDC_CAPTION_TEXT=1018 IDC_COPYRIGHT=1017
+IDC_SAVE_TO_DISKETTE=2005 IDC_PROJECT_NAME=1009 IDC_DRIVE_LIST=1022
 # What the project file holds once web page 1 is filled (Windows-1252: the
 # copyright sign is the byte A9).
 page1="type 1 style 2
@@ -150,6 +158,9 @@ export XDG_RUNTIME_DIR="$work/runtime"
 mkdir -m 700 "$XDG_RUNTIME_DIR"
 export FOLIVO_MESSAGE_LOG="$work/messages.log"
 : >"$FOLIVO_MESSAGE_LOG"
+# Two folders stand for mounted removable media.
+export FOLIVO_REMOVABLE_DRIVES="$work/usb:$work/floppy"
+mkdir "$work/usb" "$work/floppy"
 mkdir -p "$work/Documents"
 cd "$work/Documents"
 start_wizard() {
@@ -311,8 +322,39 @@ shot "$dialog" page2_empty
 click_at "$dialog" $IDD_PAGE2_EMPTY $IDOK
 poll 30 gone Folivo || fail "the question stayed"
 shot "$sheet" finish
+
+# Save to Diskette: a new folder name typed (its box has the focus), the
+# other stand-in drive chosen.
+click_at "$sheet" $IDD_FINISH $IDC_SAVE_TO_DISKETTE
+poll 30 has_other_window Folivo || fail "no drive dialog"
+dialog="$(other_window Folivo)"
+xdotool windowfocus --sync "$dialog" type --delay 10 "Moon Copy"
+# The drive list comes next; it is sorted, and the first stand-in, usb, is
+# selected, below floppy.
+xdotool key --delay 100 Tab Up
+sleep 0.3
+shot "$dialog" project_drive
+click_at "$dialog" $IDD_PROJECT_DRIVE $IDOK
+poll 30 gone Folivo || fail "the drive dialog stayed"
+copy="$work/floppy/Moon Copy"
+poll 30 same_copy "$folder" "$copy" "Space Trip.fvw" "Moon Copy.fvw" ||
+  fail "the copy differs: $(diff -r -x "Space Trip.fvw" -x "Moon Copy.fvw" "$folder" "$copy" 2>&1 | head -5)"
+[ -z "$(ls -A "$work/usb")" ] || fail "the copy went to the other drive"
+for f in index.htm page2.htm page3.htm IMG_P1_1.jpg IMG_P1_2.jpg; do
+  [ -f "$copy/$f" ] || fail "the copy has no $f"
+done
+for f in "$build/WebData/styles/news-zine/"*; do
+  cmp -s "$f" "$copy/${f##*/}" || fail "the copy has not the style file ${f##*/}"
+done
+project_file="$copy/Moon Copy.fvw"
+expect_project "$page1"
+project_file="$folder/Space Trip.fvw"
+# Later saves go to the project's own folder again.
+cp -a "$copy" "$work/copy_before"
+rm "$project_file"
 exit_wizard $IDD_FINISH
 expect_project "$page1"
+diff -r -q "$work/copy_before" "$copy" >/dev/null || fail "the wizard wrote into the copy after it was made"
 [ ! -s "$FOLIVO_MESSAGE_LOG" ] || fail "the wizard reported something"
 
 # The project opened again from the welcome page, and its first page viewed.

@@ -68,6 +68,21 @@ TEST(RemovableDrives, MountTableGivesRemovableAndMediaMounts) {
             (std::vector<std::string>{"/mnt/stick", "/media/pupil/MY DISK"}));
 }
 
+TEST(RemovableDrives, StandInListIsSplitAtColons) {
+  const struct {
+    const char* list;
+    std::vector<std::string> drives;
+  } cases[] = {
+      {"", {}},
+      {"/tmp/stick", {"/tmp/stick"}},
+      {"/tmp/a:/tmp/My Disk", {"/tmp/a", "/tmp/My Disk"}},
+      {":/tmp/a::/tmp/b:", {"/tmp/a", "/tmp/b"}},
+      {"/tmp/a:/tmp/b:/tmp/a", {"/tmp/a", "/tmp/b"}},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(ParseDriveList(c.list), c.drives) << c.list;
+}
+
 TEST(RemovableDrives, ProviderReplacesTheSystemList) {
   SetDriveProvider([] { return std::vector<std::string>{"/media/floppy"}; });
   EXPECT_EQ(GetRemovableDrives(), std::vector<std::string>{"/media/floppy"});
