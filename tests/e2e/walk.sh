@@ -4,8 +4,9 @@
 # its type and style chosen; web page 1 filled through the diagram (header,
 # titles typed and pasted, texts typed and brought in from RTF, pictures
 # from a file with a captioned copyright sign and from the clipboard)
-# and viewed; on to web page 2 and the finish page, where the project is
-# saved to a stand-in removable drive under a new name; the wizard closed; the
+# and viewed; on to web page 2 and the finish page, where its information is
+# printed into PDF and the project is saved to a stand-in removable drive
+# under a new name; the wizard closed; the
 # project opened again from the welcome page and its page viewed; a report
 # with footnotes added, renumbered and changed, and viewed; a personal
 # project whose text comes from a .txt file, viewed. After each
@@ -137,7 +138,7 @@ IDC_ELEMENT_OK=2014 IDC_PASTE=2012
 IDC_HEADLINE=1021 IDC_NAME=1018 IDC_DATE=1020 IDC_TITLE=1018 IDC_TEXT=1018 IDC_SELECT_TEXT=2006
 IDC_ADD_FOOTNOTE=2008 IDC_FOOTNOTE_TEXT=1018 IDC_SELECT_PICTURE=1015 IDC_ENTER_CAPTION=1016
 IDC_PASTE_PICTURE=1014 IDC_CAPTION_TEXT=1018 IDC_COPYRIGHT=1017
-IDC_SAVE_TO_DISKETTE=2005 IDC_PROJECT_NAME=1009 IDC_DRIVE_LIST=1022
+IDC_SAVE_TO_DISKETTE=2005 IDC_PRINT_INFO=2007 IDC_PROJECT_NAME=1009 IDC_DRIVE_LIST=1022
 # What the project file holds once web page 1 is filled (Windows-1252: the
 # copyright sign is the byte A9).
 page1="type 1 style 2
@@ -160,6 +161,8 @@ export FOLIVO_MESSAGE_LOG="$work/messages.log"
 : >"$FOLIVO_MESSAGE_LOG"
 # Two folders stand for mounted removable media.
 export FOLIVO_REMOVABLE_DRIVES="$work/usb:$work/floppy"
+export FOLIVO_PRINT_FOLDER="$work/prints"
+mkdir -p "$FOLIVO_PRINT_FOLDER"
 mkdir "$work/usb" "$work/floppy"
 mkdir -p "$work/Documents"
 cd "$work/Documents"
@@ -322,6 +325,15 @@ shot "$dialog" page2_empty
 click_at "$dialog" $IDD_PAGE2_EMPTY $IDOK
 poll 30 gone Folivo || fail "the question stayed"
 shot "$sheet" finish
+
+# Print this Information: the finish advice with its markers replaced by the
+# project's pages and folder.
+click_at "$sheet" $IDD_FINISH $IDC_PRINT_INFO
+poll 60 test -s "$FOLIVO_PRINT_FOLDER/print-1.pdf" || fail "Print this Information printed nothing"
+printed="$(pdftotext "$FOLIVO_PRINT_FOLDER/print-1.pdf" - 2>/dev/null | tr -s ' \n' '  ')"
+grep -q 'index.htm' <<<"$printed" || fail "the printed information does not name the pages"
+grep -q 'Space Trip' <<<"$printed" || fail "the printed information does not name the project folder"
+! grep -q 'XXX[12]' <<<"$printed" || fail "the printed information kept a marker"
 
 # Save to Diskette: a new folder name typed (its box has the focus), the
 # other stand-in drive chosen.
