@@ -1,16 +1,13 @@
 #include "wizard/finish_page.h"
 
 #include "platform/core/file.h"
-#include "platform/core/print_dialog.h"
-#include "platform/ui/qt_print_dc.h"
 #include "resources/resource_ids.h"
 #include "tests/platform_ui/ui_test_support.h"
 #include "tests/wizard/modal_answers.h"
+#include "tests/wizard/pdf_printer.h"
 #include "tests/wizard/sheet_fixture.h"
 #include "tests/wizard/wizard_test_support.h"
 
-#include <QPrinter>
-#include <QProcess>
 
 #include <gtest/gtest.h>
 
@@ -133,27 +130,18 @@ TEST_F(FinishPage, AdviceOpensTheFinishAdvice) {
 }
 
 TEST_F(FinishPage, PrintThisInformationFillsInThePagesAndTheFolder) {
-  const std::string pdf = dir / "finish.pdf";
-  auto previous = SetPrintDialogHandler([&](CWnd*, std::uint32_t) -> std::unique_ptr<CPrintDC> {
-    auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
-    printer->setOutputFormat(QPrinter::PdfFormat);
-    printer->setOutputFileName(QString::fromStdString(pdf));
-    return std::make_unique<CQtPrintDC>(std::move(printer));
-  });
+  PdfPrinter printer;
   g_project->m_folder = "/home/ann/Volcanoes";
   Start(true, true, true);
   Open().ClickDlgItem(IDC_PRINT_INFO);
-  SetPrintDialogHandler(previous);
+  ASSERT_EQ(printer.printed, 1);
 
-  QProcess pdftotext;
-  pdftotext.start("pdftotext", {QString::fromStdString(pdf), "-"});
-  pdftotext.waitForFinished(30000);
   // Lines wrap anywhere; compared without white space.
   auto squeeze = [](std::string s) {
     std::erase_if(s, [](char c) { return std::isspace(static_cast<unsigned char>(c)); });
     return s;
   };
-  const std::string text = squeeze(pdftotext.readAllStandardOutput().toStdString());
+  const std::string text = squeeze(printer.Text(1));
   EXPECT_TRUE(messages.messages.empty());
   EXPECT_NE(text.find(squeeze("index.htm, page2.htm and page3.htm.")), std::string::npos) << text;
   EXPECT_NE(text.find(squeeze("/home/ann/Volcanoes.")), std::string::npos) << text;
