@@ -45,7 +45,7 @@ function findPages(dir) {
 
 // Marks the ornaments, lists every visible text's line boxes with what is
 // needed to judge its contrast, and measures sideways overflow.
-function surveyPage() {
+function surveyPage(touchMargin) {
   const ornaments = [];
   for (const el of document.querySelectorAll("body *")) {
     if (el.getAttribute("aria-hidden") === "true" && !el.textContent.trim()) el.dataset.ornament = "";
@@ -60,6 +60,32 @@ function surveyPage() {
   document.head.appendChild(rule);
   const overflow = document.documentElement.scrollWidth - document.documentElement.clientWidth;
   rule.remove();
+
+  // Line boxes are measured untransformed and then carried through the
+  // transforms of their ancestors, so a rotated card yields its real
+  // corners rather than a wider upright box.
+  const transformed = [];
+  for (const el of document.querySelectorAll("body *")) {
+    const style = getComputedStyle(el);
+    if (style.transform !== "none") transformed.push({ el, matrix: new DOMMatrix(style.transform), origin: style.transformOrigin });
+  }
+  for (const t of transformed) t.el.style.setProperty("transform", "none", "important");
+  for (const t of transformed) {
+    const box = t.el.getBoundingClientRect();
+    const [ox, oy] = t.origin.split(" ").map(parseFloat);
+    t.ox = box.left + scrollX + ox;
+    t.oy = box.top + scrollY + oy;
+  }
+  const place = (el, x, y) => {
+    // Innermost first, as the transforms apply.
+    const chain = transformed.filter((t) => t.el.contains(el)).sort((a, b) => (a.el.contains(b.el) ? 1 : -1));
+    for (const t of chain) {
+      const p = t.matrix.transformPoint(new DOMPoint(x - t.ox, y - t.oy));
+      x = p.x + t.ox;
+      y = p.y + t.oy;
+    }
+    return [x, y];
+  };
 
   const texts = [];
   const walker = document.createTreeWalker(document.body, NodeFilter.SHOW_TEXT);
@@ -76,17 +102,24 @@ function surveyPage() {
     const large = size >= 24 || (bold && size >= 18.66);
     for (const r of range.getClientRects()) {
       if (r.width < 1 || r.height < 1) continue;
+      const x = r.left + scrollX, y = r.top + scrollY;
       texts.push({
         text: node.data.trim().slice(0, 40),
         color: style.color,
         large,
-        x: r.left + scrollX,
-        y: r.top + scrollY,
-        w: r.width,
-        h: r.height,
+        // The corners, in order, of the box grown by m on every side.
+        quad: (m) => [place(parent, x - m, y - m), place(parent, x + r.width + m, y - m),
+          place(parent, x + r.width + m, y + r.height + m), place(parent, x - m, y + r.height + m)],
       });
     }
   }
+  for (const text of texts) {
+    text.quad0 = text.quad(0);
+    text.quadM = text.quad(touchMargin);
+    delete text.quad;
+  }
+  for (const t of transformed) t.el.style.removeProperty("transform");
+
   // A quote in a text that ended up inside an attribute leaves names such
   // as `rex"` behind.
   const strays = [];
@@ -115,13 +148,28 @@ function contrast(l1, l2) {
   return (Math.max(l1, l2) + 0.05) / (Math.min(l1, l2) + 0.05);
 }
 
-function boxPixels(png, box, margin) {
-  const x0 = Math.max(0, Math.floor(box.x - margin));
-  const y0 = Math.max(0, Math.floor(box.y - margin));
-  const x1 = Math.min(png.width, Math.ceil(box.x + box.w + margin));
-  const y1 = Math.min(png.height, Math.ceil(box.y + box.h + margin));
+// Offsets into the picture of the pixels whose centres lie in the quad.
+function quadPixels(png, quad) {
+  const xs = quad.map((p) => p[0]), ys = quad.map((p) => p[1]);
+  const x0 = Math.max(0, Math.floor(Math.min(...xs)));
+  const y0 = Math.max(0, Math.floor(Math.min(...ys)));
+  const x1 = Math.min(png.width, Math.ceil(Math.max(...xs)));
+  const y1 = Math.min(png.height, Math.ceil(Math.max(...ys)));
+  const inside = (x, y) => {
+    let sign = 0;
+    for (let i = 0; i < 4; ++i) {
+      const [ax, ay] = quad[i], [bx, by] = quad[(i + 1) % 4];
+      const cross = (bx - ax) * (y - ay) - (by - ay) * (x - ax);
+      if (cross !== 0) {
+        if (sign && Math.sign(cross) !== sign) return false;
+        sign = Math.sign(cross);
+      }
+    }
+    return true;
+  };
   const offsets = [];
-  for (let y = y0; y < y1; ++y) for (let x = x0; x < x1; ++x) offsets.push((y * png.width + x) * 4);
+  for (let y = y0; y < y1; ++y)
+    for (let x = x0; x < x1; ++x) if (inside(x + 0.5, y + 0.5)) offsets.push((y * png.width + x) * 4);
   return offsets;
 }
 
@@ -133,7 +181,7 @@ async function shot(page, css) {
 }
 
 async function checkLayout(page, name, width, failures, shotFile) {
-  const { overflow, texts, strays } = await page.evaluate(surveyPage);
+  const { overflow, texts, strays } = await page.evaluate(surveyPage, TOUCH_MARGIN);
   for (const stray of strays) failures.push(`${name} at ${width} px: stray attribute ${stray}`);
   if (overflow > 0) failures.push(`${name} at ${width} px: the page overflows sideways by ${overflow} px`);
   const full = await shot(page, "");
@@ -148,10 +196,14 @@ async function checkLayout(page, name, width, failures, shotFile) {
     "*, *::before, *::after, *::marker { color: transparent !important; text-shadow: none !important;" +
       " -webkit-text-fill-color: transparent !important; text-decoration-color: transparent !important; }",
   );
+  if (bare.width !== full.width || bare.height !== full.height || behind.width !== full.width || behind.height !== full.height) {
+    failures.push(`${name} at ${width} px: hiding the ornaments or the text changed the page's size`);
+    return;
+  }
   const reported = new Set();
   for (const box of texts) {
     let touched = 0;
-    for (const o of boxPixels(full, box, TOUCH_MARGIN)) {
+    for (const o of quadPixels(full, box.quadM)) {
       if (o + 2 >= bare.data.length) continue;
       const d = Math.max(
         Math.abs(full.data[o] - bare.data[o]),
@@ -169,7 +221,7 @@ async function checkLayout(page, name, width, failures, shotFile) {
     if (!color) continue;
     const needed = box.large ? 3 : 4.5;
     const ratios = [];
-    for (const o of boxPixels(behind, box, 0)) {
+    for (const o of quadPixels(behind, box.quad0)) {
       const br = behind.data[o], bg = behind.data[o + 1], bb = behind.data[o + 2];
       const a = color.a;
       const lt = luminance(color.r * a + br * (1 - a), color.g * a + bg * (1 - a), color.b * a + bb * (1 - a));
