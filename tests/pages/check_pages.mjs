@@ -280,9 +280,11 @@ async function main() {
         await page.setViewport({ width, height: width < 800 ? 844 : 900, deviceScaleFactor: 1 });
         await page.goto("file://" + path.resolve(file), { waitUntil: "load" });
         await page.evaluate(() => document.fonts.ready);
+        // Named by the style sheet: rep-explorer-index.png and so on.
+        const sheet = await page.evaluate(() => document.querySelector("link[rel=stylesheet]")?.getAttribute("href"));
         const phoneShot =
-          width === 390 && /-filled\//.test(name)
-            ? path.join(shotsDir, name.replace(/-filled\//, "-").replace(/\.htm$/, ".png"))
+          width === 390 && /-filled\//.test(name) && sheet
+            ? path.join(shotsDir, sheet.replace(/\.css$/, "-") + path.basename(name).replace(/\.htm$/, ".png"))
             : null;
         if (LAYOUT_WIDTHS.includes(width)) await checkLayout(page, name, width, failures, phoneShot);
         if (AXE_WIDTHS.includes(width)) await checkAxe(page, name, width, failures);
