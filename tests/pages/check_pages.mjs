@@ -46,13 +46,11 @@ function findPages(dir) {
 // Marks the ornaments, lists every visible text's line boxes with what is
 // needed to judge its contrast, and measures sideways overflow.
 function surveyPage(touchMargin) {
-  const ornaments = [];
   for (const el of document.querySelectorAll("body *")) {
     if (el.getAttribute("aria-hidden") === "true" && !el.textContent.trim()) el.dataset.ornament = "";
     for (const pseudo of ["before", "after"]) {
       const style = getComputedStyle(el, "::" + pseudo);
-      if (/^"\s*"$/.test(style.content)) 
-        el.dataset["ornament" + pseudo] = "";
+      if (/^"\s*"$/.test(style.content)) el.dataset["ornament" + pseudo] = "";
     }
   }
   const rule = document.createElement("style");
@@ -67,7 +65,8 @@ function surveyPage(touchMargin) {
   const transformed = [];
   for (const el of document.querySelectorAll("body *")) {
     const style = getComputedStyle(el);
-    if (style.transform !== "none") transformed.push({ el, matrix: new DOMMatrix(style.transform), origin: style.transformOrigin });
+    if (style.transform !== "none")
+      transformed.push({ el, matrix: new DOMMatrix(style.transform), origin: style.transformOrigin });
   }
   for (const t of transformed) t.el.style.setProperty("transform", "none", "important");
   for (const t of transformed) {
@@ -196,7 +195,8 @@ async function checkLayout(page, name, width, failures, shotFile) {
     "*, *::before, *::after, *::marker { color: transparent !important; text-shadow: none !important;" +
       " -webkit-text-fill-color: transparent !important; text-decoration-color: transparent !important; }",
   );
-  if (bare.width !== full.width || bare.height !== full.height || behind.width !== full.width || behind.height !== full.height) {
+  const sizes = [full, bare, behind].map((png) => `${png.width}x${png.height}`);
+  if (new Set(sizes).size !== 1) {
     failures.push(`${name} at ${width} px: hiding the ornaments or the text changed the page's size`);
     return;
   }
@@ -204,7 +204,6 @@ async function checkLayout(page, name, width, failures, shotFile) {
   for (const box of texts) {
     let touched = 0;
     for (const o of quadPixels(full, box.quadM)) {
-      if (o + 2 >= bare.data.length) continue;
       const d = Math.max(
         Math.abs(full.data[o] - bare.data[o]),
         Math.abs(full.data[o + 1] - bare.data[o + 1]),
