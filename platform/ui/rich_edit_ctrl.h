@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 class QTextDocument;
 
@@ -58,6 +59,12 @@ public:
   // WM_CLEAR: deletes the selection.
   void Clear();
 
+  // The positions, in text order, of the characters that are one of chars
+  // and carry all of effects (CFE_ bits). One pass over the text.
+  std::vector<std::int32_t> FindCharsWithEffects(std::string_view chars, std::uint32_t effects) const;
+  // Deletes the characters at the given positions (ascending), in one pass.
+  void DeleteChars(const std::vector<std::int32_t>& positions);
+
   // The selection's format; the mask names the attributes that are the same
   // over the whole selection. With an empty selection: the format the next
   // typed character takes. Returns the mask.
@@ -84,6 +91,9 @@ public:
 protected:
   void keyPressEvent(QKeyEvent* event) override;
   void inputMethodEvent(QInputMethodEvent* event) override;
+  // Pasted or dropped data from elsewhere comes in as its text only.
+  bool canInsertFromMimeData(const QMimeData* source) const override;
+  QMimeData* createMimeDataFromSelection() const override;
   void insertFromMimeData(const QMimeData* source) override;
 
 private:

@@ -76,8 +76,19 @@ TEST_F(FootnotesTest, AFifthAndSixthMarkerAreDeletedWithOneMessage) {
 
 TEST_F(FootnotesTest, OnlyAnUnderlinedDigitOneToFourIsAMarker) {
   CTextEntryPage& page = Open();
-  PutHtmlOnClipboard("<p><u>3</u> <span style=\"color:#0000ff\">2</span> <u>5</u> <u>x</u> 4</p>");
-  page.ClickDlgItem(IDC_PASTE);
+  Box(page).SetWindowText("3 2 5 x 4");
+  for (std::int32_t i : {0, 4, 6}) {
+    Box(page).SetSel(i, i + 1);
+    CHARFORMAT underline;
+    underline.dwMask = CFM_UNDERLINE;
+    underline.dwEffects = CFE_UNDERLINE;
+    Box(page).SetSelectionCharFormat(underline);
+  }
+  Box(page).SetSel(2, 3);
+  CHARFORMAT blue;
+  blue.dwMask = CFM_COLOR;
+  blue.crTextColor = 0x00FF0000;
+  Box(page).SetSelectionCharFormat(blue);
   page.ClickDlgItem(IDC_ELEMENT_OK);
   EXPECT_EQ(Text(ELEMENT_TEXT1), "1 2 5 x 4");
   EXPECT_EQ(Page().m_footnoteCount1, 1);
@@ -108,11 +119,14 @@ TEST_F(FootnotesTest, StoredMarksThatThisPageNeverWritesAreKeptInBounds) {
 
 TEST_F(FootnotesTest, AddChangeAddsBesideAMarkerAndChangesTheFirstSelectedOne) {
   CTextEntryPage& page = Prepare("See 1 and 2 here", {4, 10}, {"one", "two"});
-  // A caret right after a marker is no selection of it: a new footnote.
+  // A caret right after a marker is no selection of it: a new footnote,
+  // numbered in text order at once.
   EXPECT_EQ(AddChange(page, 5, 5, Expect("", TypeFootnote("three"))), std::vector<int>{IDD_FOOTNOTE});
-  EXPECT_EQ(Box(page).GetWindowText(), "See 13 and 2 here");
+  EXPECT_EQ(Box(page).GetWindowText(), "See 12 and 3 here");
   EXPECT_TRUE(LooksLikeMarker(page, 5));
-  EXPECT_STREQ(page.m_footnoteText[2], "three");
+  EXPECT_TRUE(LooksLikeMarker(page, 11));
+  EXPECT_STREQ(page.m_footnoteText[1], "three");
+  EXPECT_STREQ(page.m_footnoteText[2], "two");
 
   // A selection holding two markers changes the first.
   AddChange(page, 0, 12, Expect("one", [](CDialog& d) {
@@ -120,8 +134,8 @@ TEST_F(FootnotesTest, AddChangeAddsBesideAMarkerAndChangesTheFirstSelectedOne) {
               d.ClickDlgItem(IDOK);
             }));
   EXPECT_STREQ(page.m_footnoteText[0], "changed");
-  EXPECT_STREQ(page.m_footnoteText[1], "two");
-  EXPECT_EQ(Box(page).GetWindowText(), "See 13 and 2 here");
+  EXPECT_STREQ(page.m_footnoteText[1], "three");
+  EXPECT_EQ(Box(page).GetWindowText(), "See 12 and 3 here");
   EXPECT_EQ(page.window()->focusWidget(), &page.m_edit);
 }
 
@@ -136,7 +150,7 @@ TEST_F(FootnotesTest, AddingGoesAfterTheSelectedWordWithTheLowestFreeNumber) {
   };
   const Case cases[] = {
       {"after the selected word", "big frog", {}, 0, 3, "big1 frog", 3},
-      {"1, 2 and 4 used", "a1 b2 c4 d", {1, 4, 7}, 0, 0, "3a1 b2 c4 d", 0},
+      {"1, 2 and 4 used, renumbered at once", "a1 b2 c4 d", {1, 4, 7}, 0, 0, "1a2 b3 c4 d", 0},
       {"after a line break", "ab\r\ncd", {}, 6, 6, "ab\r\ncd1", 6},
   };
   for (const Case& c : cases) {
@@ -194,7 +208,8 @@ TEST_F(FootnotesTest, TheScanCoversALongTextToItsEnd) {
   CTextEntryPage& page = Open();
   ASSERT_EQ(page.m_footnoteCount, 1);
   AddChange(page, 0, 0, TypeFootnote("early"));
-  EXPECT_EQ(Box(page).GetWindowText().substr(0, 2), "2w");
+  EXPECT_EQ(Box(page).GetWindowText().substr(0, 2), "1w");
+  EXPECT_EQ(Box(page).GetWindowText()[39991], '2');
   page.ClickDlgItem(IDC_ELEMENT_OK);
   EXPECT_EQ(Page().m_footnoteCount1, 2);
   EXPECT_EQ(Positions(), (std::array<std::int32_t, 4>{0, 39991, 0, 0}));
