@@ -65,8 +65,8 @@ QString PlainTextOfHtml(const QString& html) {
         continue;
     }
     if (!first) {
-      const bool nextCell = table && table == lastTable && cell.row() == lastCell.row() &&
-                            cell.column() != lastCell.column();
+      const bool nextCell =
+          table && table == lastTable && cell.row() == lastCell.row() && cell.column() != lastCell.column();
       text += QChar(nextCell ? ' ' : '\n');
     }
     text += blockText;

@@ -465,9 +465,9 @@ click_at "$sheet" $IDD_PAGE_BUILDER $IDC_VIEW_PAGE
 poll 30 test -f "$personal/index.htm" || fail "View Page wrote no page for the personal project"
 expect_viewer "$personal/index.htm" viewer_personal
 exit_wizard $IDD_PAGE_BUILDER
-# The file's line break is kept as the box's paragraph end, a CR.
+# The file's last line break starts no empty line.
 expect_project "type 2 style 1
-page 1 element 4: I collect stones from every beach we visit and sort them by colour."$'\r'
+page 1 element 4: I collect stones from every beach we visit and sort them by colour."
 [ ! -s "$FOLIVO_MESSAGE_LOG" ] || fail "the wizard reported something"
 
 for pages in "$folder" "$report" "$personal"; do
