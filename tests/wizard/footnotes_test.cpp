@@ -139,6 +139,36 @@ TEST_F(FootnotesTest, AddChangeAddsBesideAMarkerAndChangesTheFirstSelectedOne) {
   EXPECT_EQ(page.window()->focusWidget(), &page.m_edit);
 }
 
+TEST_F(FootnotesTest, ShiftWithArrowsSelectsFromItsAnchorInEveryProjectType) {
+  for (std::int16_t type : {PROJECT_REPORT, PROJECT_NEWSLETTER, PROJECT_PERSONAL}) {
+    SCOPED_TRACE(type);
+    StoreText1("See 1 and 2\r\nhere", {4, 10}, {"one", "two"});
+    CTextEntryPage& page = Open(ELEMENT_TEXT1, type);
+    auto selection = [&] {
+      CHARRANGE range;
+      Box(page).GetSel(range);
+      return std::pair(range.cpMin, range.cpMax);
+    };
+    Box(page).SetSel(11, 11);
+    for (int i = 0; i < 8; ++i)
+      QTest::keyClick(&page.m_edit, Qt::Key_Left, Qt::ShiftModifier);
+    EXPECT_EQ(selection(), std::pair(3, 11));
+    QTest::keyClick(&page.m_edit, Qt::Key_Right, Qt::ShiftModifier);
+    EXPECT_EQ(selection(), std::pair(4, 11)) << "shrinks from the active end";
+    QTest::keyClick(&page.m_edit, Qt::Key_Down, Qt::ShiftModifier);
+    EXPECT_EQ(selection().first, 11) << "crosses the anchor";
+    QTest::keyClick(&page.m_edit, Qt::Key_Up, Qt::ShiftModifier);
+    EXPECT_EQ(selection(), std::pair(4, 11));
+    if (type == PROJECT_REPORT) {
+      // Two markers selected backwards: Add/Change changes the first.
+      ModalAnswers answers({Expect("one", TypeFootnote("first "))});
+      page.ClickDlgItem(IDC_ADD_FOOTNOTE);
+      EXPECT_STREQ(page.m_footnoteText[0], "first one");
+      EXPECT_EQ(selection(), std::pair(4, 11));
+    }
+  }
+}
+
 TEST_F(FootnotesTest, AddingGoesAfterTheSelectedWordWithTheLowestFreeNumber) {
   struct Case {
     const char* what;
