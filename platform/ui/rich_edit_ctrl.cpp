@@ -36,6 +36,21 @@ int Weight(QChar c) {
   return IsBreak(c) ? 2 : c.isLowSurrogate() ? 0 : 1;
 }
 
+// Qt wraps a line that has no break opportunity by searching the rest of
+// the word again for every line: a word this long costs the square of its
+// length, and is broken anywhere instead.
+constexpr qsizetype kLongWord = 2000;
+
+bool HasLongWord(const QString& text) {
+  qsizetype run = 0;
+  for (QChar c : text) {
+    run = c.isSpace() ? 0 : run + 1;
+    if (run >= kLongWord)
+      return true;
+  }
+  return false;
+}
+
 // Text with CR LF, CR or LF breaks, with '\n'.
 QString WithNewlines(QString s) {
   s.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
@@ -174,7 +189,16 @@ int CRichEditCtrl::GetWindowText(char* buffer, int count) const {
   return n;
 }
 
+void CRichEditCtrl::FitWrapMode(const QString& incoming, bool whole) {
+  const bool anywhere = HasLongWord(incoming) || (!whole && wordWrapMode() == QTextOption::WrapAnywhere);
+  const QTextOption::WrapMode mode =
+      anywhere ? QTextOption::WrapAnywhere : QTextOption::WrapAtWordBoundaryOrAnywhere;
+  if (wordWrapMode() != mode)
+    setWordWrapMode(mode);
+}
+
 void CRichEditCtrl::ReplaceContent(const std::function<void(QTextCursor&)>& fill) {
+  FitWrapMode(QString(), true);
   QTextDocument* doc = document();
   const bool undo = doc->isUndoRedoEnabled();
   doc->setUndoRedoEnabled(false);
@@ -213,6 +237,8 @@ void CRichEditCtrl::SetSel(const CHARRANGE& range) {
 }
 
 void CRichEditCtrl::InsertLimited(QTextCursor& cursor, const QString& text, const QTextCharFormat& format) {
+  FitWrapMode(text,
+              cursor.selectionStart() == 0 && cursor.selectionEnd() >= document()->characterCount() - 1);
   const std::int32_t selected = AnsiFromDoc(cursor.selectionEnd()) - AnsiFromDoc(cursor.selectionStart());
   std::int32_t room = std::max(0, m_limit - (GetTextLength() - selected));
   cursor.insertText(CutToRoom(text, room), format);
@@ -401,9 +427,12 @@ std::int32_t CRichEditCtrl::StreamIn(unsigned format, EDITSTREAM& stream) {
           cursor.insertBlock();
         }
         cursor.setBlockFormat(ToQtBlockFormat(paragraph.format));
-        for (const RtfRun& run : paragraph.runs)
-          cursor.insertText(CutToRoom(QString::fromUcs4(run.text.data(), qsizetype(run.text.size())), room),
-                            ToQtCharFormat(run.format));
+        for (const RtfRun& run : paragraph.runs) {
+          const QString text =
+              CutToRoom(QString::fromUcs4(run.text.data(), qsizetype(run.text.size())), room);
+          FitWrapMode(text, false);
+          cursor.insertText(text, ToQtCharFormat(run.format));
+        }
       }
     });
   } else {
@@ -455,6 +484,15 @@ bool CRichEditCtrl::GetModify() const {
 void CRichEditCtrl::SetRedraw(bool redraw) {
   setUpdatesEnabled(redraw);
   viewport()->setUpdatesEnabled(redraw);
+  // Edits made while nothing is drawn are laid out once, when drawing is
+  // on again, not once each.
+  if (!redraw && m_layoutDeferred.isNull()) {
+    m_layoutDeferred = QTextCursor(document());
+    m_layoutDeferred.beginEditBlock();
+  } else if (redraw && !m_layoutDeferred.isNull()) {
+    m_layoutDeferred.endEditBlock();
+    m_layoutDeferred = QTextCursor();
+  }
 }
 
 void CRichEditCtrl::TrimToLimit() {
@@ -520,12 +558,14 @@ void CRichEditCtrl::insertFromMimeData(const QMimeData* source) {
     return;
   const bool multiLine = m_style & ES_MULTILINE;
   if (multiLine && source->hasFormat(kOwnFormat)) {
+    FitWrapMode(source->text(), false);
     QTextEdit::insertFromMimeData(source);
   } else {
     QString text = PastedText(*source);
     // One line only: the pasted text up to its first line break.
     if (!multiLine)
       text = text.left(text.indexOf(QRegularExpression(QStringLiteral("[\r\n\u2028\u2029]"))));
+    FitWrapMode(text, false);
     QMimeData plain;
     plain.setText(text);
     QTextEdit::insertFromMimeData(&plain);

@@ -2,6 +2,7 @@
 
 #include "platform/core/rich_edit_base.h"
 
+#include <QTextCursor>
 #include <QTextEdit>
 
 #include <cstdint>
@@ -105,7 +106,12 @@ private:
   // Removes what an edit took in beyond the limit, before the caret.
   void TrimToLimit();
   void ReplaceContent(const std::function<void(QTextCursor&)>& fill);
+  // Wraps anywhere while the text may hold a very long word: incoming is
+  // what is about to come in, whole whether it replaces all of the text.
+  void FitWrapMode(const QString& incoming, bool whole);
 
+  // Holds an edit block open while redrawing is off.
+  QTextCursor m_layoutDeferred;
   std::uint32_t m_style = 0;
   unsigned m_id = 0;
   std::int32_t m_limit = kDefaultLimit;
