@@ -6,6 +6,8 @@
 #include "resources/string_table.h"
 #include "wizard/tovel_app.h"
 
+#include <QAbstractItemView>
+#include <QCompleter>
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QFileDialog>
@@ -24,7 +26,8 @@ void AcceptTypedName(QFileDialog& dialog, const QString& typed) {
     base.accept();
 }
 
-// Enter in the name box, before the box and its completion see it.
+// Enter in the name box or in the list of completions it shows, before
+// either handles it.
 class ExistingFolderReturner : public QObject {
 public:
   ExistingFolderReturner(QFileDialog& dialog, QLineEdit& edit)
@@ -35,6 +38,8 @@ protected:
     if (event->type() == QEvent::KeyPress) {
       const int key = static_cast<QKeyEvent*>(event)->key();
       if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+        if (QWidget* completions = qobject_cast<QWidget*>(watched); completions && completions != &m_edit)
+          completions->hide();
         AcceptTypedName(m_dialog, m_edit.text());
         return true;
       }
@@ -71,7 +76,10 @@ BOOL CCreateFolderDlg::OnInitDialog() {
   // there is returned as it is (making it then fails with its message),
   // never opened. Enter in the name box and the Save button both end here.
   if (edit) {
-    edit->installEventFilter(new ExistingFolderReturner(*dialog, *edit));
+    auto* returner = new ExistingFolderReturner(*dialog, *edit);
+    edit->installEventFilter(returner);
+    if (QCompleter* completer = edit->completer())
+      completer->popup()->installEventFilter(returner);
     if (auto* buttons = qobject_cast<QDialogButtonBox*>(GetCommonDialogItem(IDOK))) {
       QObject::disconnect(buttons, &QDialogButtonBox::accepted, dialog, nullptr);
       QObject::connect(buttons, &QDialogButtonBox::accepted, dialog,
