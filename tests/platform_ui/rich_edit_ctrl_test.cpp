@@ -374,7 +374,8 @@ TEST_F(RichEdit, PastedHtmlAndRichTextKeepTheirTextOnly) {
   const PasteCase cases[] = {
       {"a web page's paragraph, table, picture and list", "text/html",
        "<meta charset='utf-8'><p><b>Frogs</b> live in ponds.</p><table><tr><th>Name</th><th>Size</th></tr>"
-       "<tr><td>Toad<img src=\"toad.png\"></td><td>5&nbsp;cm</td></tr></table><ul><li>one</li><li>two</li></ul>",
+       "<tr><td>Toad<img "
+       "src=\"toad.png\"></td><td>5&nbsp;cm</td></tr></table><ul><li>one</li><li>two</li></ul>",
        "Frogs live in ponds.\r\nName Size\r\nToad 5 cm\r\none\r\ntwo"},
       {"line breaks", "text/html", "<p>a<br>b</p><p>c</p>", "a\r\nb\r\nc"},
       {"a picture alone", "text/html", "<img src=\"file:///etc/passwd\"><object data=\"x\"></object>", ""},
