@@ -64,8 +64,17 @@ BOOL CFinishPage::OnInitDialog() {
 
 BOOL CFinishPage::OnSetActive() {
   const BOOL result = CPropertyPage::OnSetActive();
-  SetDlgItemText(kPageListText, LoadResString(IDS_FINISH_PAGES) + FinishPageListText(*g_project));
-  SetDlgItemText(kFolderText, LoadResString(IDS_FINISH_LOCATION) + FinishFolderText(*g_project));
+  auto showTexts = [this] {
+    SetDlgItemText(kPageListText, LoadResString(IDS_FINISH_PAGES) + FinishPageListText(*g_project));
+    SetDlgItemText(kFolderText, LoadResString(IDS_FINISH_LOCATION) + FinishFolderText(*g_project));
+  };
+  showTexts();
+  // The page and its printout say the pages are in the folder: they are
+  // written now, whatever was filled since the last View Page. Writing
+  // settles which pages are started, so the list follows it.
+  g_project->Save();
+  g_project->WriteAllPages();
+  showTexts();
   return result;
 }
 

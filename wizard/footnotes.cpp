@@ -11,25 +11,26 @@
 #include <vector>
 
 namespace {
-// A scan selects one character after another; the pupil sees none of it,
-// and the selection is back where it was when the scan ends.
-class ScanGuard {
+// Renumbering selects each marker it changes; the pupil sees none of it,
+// and the selection, its anchor and its active end are back where they
+// were when it ends.
+class SelectionGuard {
 public:
-  explicit ScanGuard(CRichEditCtrl& edit) : m_edit(edit) {
-    m_edit.GetSel(m_selection);
+  explicit SelectionGuard(CRichEditCtrl& edit) : m_edit(edit), m_cursor(edit.textCursor()) {
     m_edit.SetRedraw(false);
   }
-  ~ScanGuard() {
-    m_edit.SetSel(m_selection);
+  ~SelectionGuard() {
+    m_edit.setTextCursor(m_cursor);
     m_edit.SetRedraw(true);
     m_edit.viewport()->update();
   }
-  ScanGuard(const ScanGuard&) = delete;
-  ScanGuard& operator=(const ScanGuard&) = delete;
+  SelectionGuard(const SelectionGuard&) = delete;
+  SelectionGuard& operator=(const SelectionGuard&) = delete;
 
 private:
   CRichEditCtrl& m_edit;
-  CHARRANGE m_selection;
+  // Follows the edits made while it is kept.
+  QTextCursor m_cursor;
 };
 
 void CopyFootnoteText(char (&to)[CTextEntryPage::kFootnoteTextSize], const char* from) {
@@ -43,15 +44,12 @@ void CTextEntryPage::ReadTextBuffer() {
   m_textLength = m_edit.GetWindowText(m_textBuffer.get(), static_cast<int>(kTextBufferSize));
 }
 
-int CTextEntryPage::MarkerAt(std::int32_t i) {
-  const char c = m_textBuffer[static_cast<std::size_t>(i)];
-  if (c < '1' || c > '4')
-    return 0;
+std::vector<std::int32_t> CTextEntryPage::Markers() const {
   // Only the underline makes a marker; its colour does not count.
-  m_edit.SetSel(i, i + 1);
-  CHARFORMAT format;
-  m_edit.GetSelectionCharFormat(format);
-  return (format.dwEffects & CFE_UNDERLINE) ? c - '0' : 0;
+  std::vector<std::int32_t> markers = m_edit.FindCharsWithEffects("1234", CFE_UNDERLINE);
+  // Positions index the text read last.
+  std::erase_if(markers, [this](std::int32_t i) { return i >= m_textLength; });
+  return markers;
 }
 
 void CTextEntryPage::RenumberFootnotes() {
@@ -63,11 +61,9 @@ void CTextEntryPage::RenumberFootnotes() {
   char texts[kFootnoteLimit][kFootnoteTextSize] = {};
   std::vector<std::int32_t> removed;
   {
-    ScanGuard scan(m_edit);
-    for (std::int32_t i = 0; i < m_textLength; ++i) {
-      const int digit = MarkerAt(i);
-      if (digit == 0)
-        continue;
+    SelectionGuard guard(m_edit);
+    for (const std::int32_t i : Markers()) {
+      const int digit = m_textBuffer[static_cast<std::size_t>(i)] - '0';
       const int k = ++m_footnoteCount;
       if (k > kFootnoteLimit) {
         removed.push_back(i);
@@ -78,14 +74,11 @@ void CTextEntryPage::RenumberFootnotes() {
       m_footnotePos[k - 1] = i;
       if (digit != k) {
         const char number[2] = {static_cast<char>('0' + k), '\0'};
+        m_edit.SetSel(i, i + 1);
         m_edit.ReplaceSel(number, false);
       }
     }
-    // Last first, so that the positions of the earlier ones stay valid.
-    for (auto it = removed.rbegin(); it != removed.rend(); ++it) {
-      m_edit.SetSel(*it, *it + 1);
-      m_edit.Clear();
-    }
+    m_edit.DeleteChars(removed);
     if (m_footnoteCount > kFootnoteLimit)
       m_footnoteCount = kFootnoteLimit;
   }
@@ -103,23 +96,19 @@ std::int16_t CTextEntryPage::FootnoteAtSelection() {
   const std::int32_t end = std::min(selection.cpMax, m_textLength);
   if (selection.cpMin >= end)
     return 0;
-  ScanGuard scan(m_edit);
-  for (std::int32_t i = std::max(selection.cpMin, 0); i < end; ++i)
-    if (const int digit = MarkerAt(i))
-      return static_cast<std::int16_t>(digit);
+  for (const std::int32_t i : Markers())
+    if (i >= selection.cpMin && i < end)
+      return static_cast<std::int16_t>(m_textBuffer[static_cast<std::size_t>(i)] - '0');
   return 0;
 }
 
 std::int16_t CTextEntryPage::FirstFreeFootnote() {
   if (m_footnotesEnabled == 0)
     return 0;
+  ReadTextBuffer();
   bool used[kFootnoteLimit + 1] = {};
-  {
-    ScanGuard scan(m_edit);
-    const std::int32_t length = std::min(m_edit.GetTextLength(), m_textLength);
-    for (std::int32_t i = 0; i < length; ++i)
-      used[MarkerAt(i)] = true;
-  }
+  for (const std::int32_t i : Markers())
+    used[m_textBuffer[static_cast<std::size_t>(i)] - '0'] = true;
   for (int n = 1; n <= kFootnoteLimit; ++n)
     if (!used[n])
       return static_cast<std::int16_t>(n);
@@ -169,5 +158,6 @@ void CTextEntryPage::OnAddChangeFootnote() {
     ApplyNormalFormat();
   }
   m_edit.SetRedraw(true);
-  m_edit.viewport()->update();
+  // A marker added before others takes its place in their order at once.
+  RenumberFootnotes();
 }

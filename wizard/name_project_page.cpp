@@ -55,8 +55,11 @@ void CNameProjectPage::OnCreateFolder() {
       continue;
     }
     g_project->Reset();
-    if (g_project->Save(folder, name) == 0)
+    if (g_project->Save(folder, name) == 0) {
       EnableDlgItem(IDC_NEXT, true);
+      // The folder is made: Enter now goes on, never back.
+      GotoDlgCtrl(GetDlgItem(IDC_NEXT));
+    }
     return;
   }
 }

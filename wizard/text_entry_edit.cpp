@@ -3,6 +3,7 @@
 #include "wizard/text_entry_page.h"
 
 #include <QKeyEvent>
+#include <QTextDocument>
 
 CTextEntryEdit::CTextEntryEdit(CTextEntryPage& page) : m_page(page) {}
 
@@ -11,22 +12,29 @@ CTextEntryEdit::~CTextEntryEdit() = default;
 void CTextEntryEdit::OnKeyDown(unsigned, unsigned, unsigned) {
   if (m_page.m_footnotesEnabled == 0)
     return;
-  CHARRANGE selection;
-  GetSel(selection);
-  if (selection.cpMin == selection.cpMax) {
+  // Kept as a cursor, not as a range: its anchor and active end stay, so
+  // that Shift with an arrow key goes on extending from the same anchor.
+  const QTextCursor selection = textCursor();
+  if (!selection.hasSelection()) {
     m_page.ApplyNormalFormat();
     return;
   }
   SetRedraw(false);
-  SetSel(selection.cpMin, selection.cpMin);
+  CHARRANGE range;
+  GetSel(range);
+  SetSel(range.cpMin, range.cpMin);
   m_page.ApplyNormalFormat();
-  SetSel(selection.cpMax, selection.cpMax);
+  SetSel(range.cpMax, range.cpMax);
   m_page.ApplyNormalFormat();
-  SetSel(selection);
+  setTextCursor(selection);
   SetRedraw(true);
 }
 
 void CTextEntryEdit::keyPressEvent(QKeyEvent* event) {
   OnKeyDown(static_cast<unsigned>(event->key()), event->isAutoRepeat() ? 2u : 1u, event->nativeScanCode());
+  const int before = document()->characterCount();
   CRichEditCtrl::keyPressEvent(event);
+  // A key that deleted or moved a marker leaves the others renumbered.
+  if (m_page.m_footnotesEnabled != 0 && document()->characterCount() != before)
+    m_page.RenumberFootnotes();
 }

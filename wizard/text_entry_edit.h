@@ -6,7 +6,8 @@ class CTextEntryPage;
 
 // The text box of the text page: every key press first puts the insertion
 // format back to normal, so typing right after a footnote marker does not
-// continue its underline and colour.
+// continue its underline and colour; a key that changes the text leaves the
+// markers renumbered.
 class CTextEntryEdit : public CRichEditCtrl {
   Q_OBJECT
 public:

@@ -215,6 +215,7 @@ void CTextEntryPage::OnAdvice() {
 void CTextEntryPage::OnCut() {
   GotoDlgCtrl(&m_edit);
   m_edit.Cut();
+  RenumberFootnotes();
 }
 
 void CTextEntryPage::OnCopy() {
@@ -225,6 +226,7 @@ void CTextEntryPage::OnCopy() {
 void CTextEntryPage::OnPaste() {
   GotoDlgCtrl(&m_edit);
   m_edit.Paste();
+  RenumberFootnotes();
 }
 
 void CTextEntryPage::OnSelectFile() {
@@ -259,6 +261,11 @@ void CTextEntryPage::OnSelectFile() {
     bytes.resize(static_cast<std::size_t>(size));
     const std::string text = AnsiFromTextFile(bytes, bytes.size() < kTextFileReadLimit);
     std::string_view rest = text;
+    // A text file's last line ends in a line break; it starts no empty line.
+    if (rest.ends_with("\r\n"))
+      rest.remove_suffix(2);
+    else if (rest.ends_with('\n') || rest.ends_with('\r'))
+      rest.remove_suffix(1);
     stream.dwCookie = reinterpret_cast<std::uintptr_t>(&rest);
     stream.pfnCallback = ReadMemoryStreamCallback;
     m_edit.StreamIn(SF_TEXT, stream);

@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 // Edits text 1 or text 2 of the current web page, as the page builder chose
 // in m_curElement: typed, pasted or read from a .txt or .rtf file. In Report
@@ -72,8 +73,8 @@ public:
 private:
   // Fills m_textBuffer and m_textLength from the text box.
   void ReadTextBuffer();
-  // The number of the marker at position i, or 0.
-  int MarkerAt(std::int32_t i);
+  // The positions of the markers in the text read last, in text order.
+  std::vector<std::int32_t> Markers() const;
   void Repaint();
 };
 

@@ -2,6 +2,7 @@
 
 #include "platform/core/device_context.h"
 #include "platform/core/file.h"
+#include "platform/ui/property_page.h"
 #include "project/web_data.h"
 #include "resources/bitmap_resources.h"
 #include "resources/resource_ids.h"
@@ -10,6 +11,7 @@
 #include "wizard/tovel_app.h"
 
 #include <QPainter>
+#include <QPushButton>
 
 CTovelMain* g_sheet = nullptr;
 
@@ -82,6 +84,26 @@ BOOL CTovelMain::OnInitDialog() {
   RealizeWizardPalette(this);
   CenterWindow();
   return result;
+}
+
+void CTovelMain::OnPageShown(CPropertyPage& page) {
+  QWidget* back = page.GetDlgItem(IDC_BACK);
+  if (back == nullptr || focusWidget() != back)
+    return;
+  auto usable = [](QWidget* widget) {
+    return widget != nullptr && widget->isEnabled() && !widget->isHidden();
+  };
+  if (QWidget* next = page.GetDlgItem(IDC_NEXT); usable(next)) {
+    page.GotoDlgCtrl(next);
+    return;
+  }
+  for (QPushButton* button : page.findChildren<QPushButton*>()) {
+    if (button->isDefault() && button != back && usable(button)) {
+      page.GotoDlgCtrl(button);
+      return;
+    }
+  }
+  page.setFocus();
 }
 
 void CTovelMain::OnSysCommand(unsigned id, long param) {

@@ -33,6 +33,10 @@ public:
 
   BOOL OnInitDialog() override;
   void OnSysCommand(unsigned id, long param) override;
+  // Enter never takes the pupil backwards: a page whose focus would rest on
+  // Back starts on Next, or where Next is off on the page's default button,
+  // or else on the page itself (Enter then does the page's default action).
+  void OnPageShown(CPropertyPage& page) override;
   // Keeps the palette realised, then paints; minimised, draws the icon.
   virtual void OnPaint(QPainter& painter);
   virtual QIcon OnQueryDragIcon();

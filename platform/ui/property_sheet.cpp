@@ -12,6 +12,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QScreen>
+#include <QShortcut>
 #include <QStackedWidget>
 
 #include <algorithm>
@@ -31,7 +32,13 @@ constexpr StandardButton kWizardButtons[] = {
 } // namespace
 
 CPropertySheet::CPropertySheet(std::string caption, QWidget* parent, int startPage)
-    : QDialog(parent), m_caption(std::move(caption)), m_start(startPage), m_style(WS_SYSMENU) {}
+    : QDialog(parent), m_caption(std::move(caption)), m_start(startPage), m_style(WS_SYSMENU) {
+  // A shortcut, so that it comes before the key handling of the control with
+  // the focus: a button would take the space as a press.
+  auto* systemMenu = new QShortcut(QKeySequence(Qt::ALT | Qt::Key_Space), this);
+  connect(systemMenu, &QShortcut::activated, this,
+          [this] { GetSystemMenu()->popup(mapToGlobal(QPoint(0, 0))); });
+}
 
 CPropertySheet::~CPropertySheet() {
   // The pages belong to the program, which may delete them before or after.
@@ -121,6 +128,7 @@ BOOL CPropertySheet::SetActivePage(int index) {
   if (m_active == index) {
     m_stack->setCurrentWidget(page);
     page->MarkDefaultButton();
+    RunCommandHandler([&] { OnPageShown(*page); });
   }
   return TRUE;
 }
@@ -156,6 +164,8 @@ BOOL CPropertySheet::OnInitDialog() {
   SetActivePage(m_start);
   return TRUE;
 }
+
+void CPropertySheet::OnPageShown(CPropertyPage&) {}
 
 void CPropertySheet::OnSysCommand(unsigned id, long) {
   DefaultSysCommand(id);
@@ -206,10 +216,6 @@ void CPropertySheet::AppendSystemMenuItem(unsigned id, const std::string& text) 
 }
 
 void CPropertySheet::keyPressEvent(QKeyEvent* event) {
-  if (event->key() == Qt::Key_Space && event->modifiers() == Qt::AltModifier) {
-    GetSystemMenu()->popup(mapToGlobal(QPoint(0, 0)));
-    return;
-  }
   if (event->key() == Qt::Key_F1 && event->modifiers() == Qt::NoModifier) {
     if (CWinApp* app = AfxGetApp())
       app->OnCommand(ID_HELP);

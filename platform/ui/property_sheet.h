@@ -41,6 +41,9 @@ public:
 
   // Runs once the window exists; the base shows the start page.
   virtual BOOL OnInitDialog();
+  // Runs after SetActivePage has shown page and the focus has moved into
+  // it; the base does nothing.
+  virtual void OnPageShown(CPropertyPage& page);
   // System commands: the system menu, the close box (SC_CLOSE), minimise.
   virtual void OnSysCommand(unsigned id, long param);
   // What the window does with a system command by default.

@@ -1,5 +1,6 @@
 #include "platform/ui/rich_edit_ctrl.h"
 
+#include "platform/ui/pasted_text.h"
 #include "platform/ui/rich_edit_char_format.h"
 #include "platform/ui/text_codec.h"
 
@@ -21,6 +22,10 @@ namespace {
 // limit fits many times over.
 constexpr std::size_t kMaxStreamBytes = 64u << 20;
 
+// Marks what the box itself put on the clipboard: it keeps its formats
+// (footnote markers among them) when pasted back.
+const QString kOwnFormat = QStringLiteral("application/x-folivo-rich-text");
+
 bool IsBreak(QChar c) {
   return c == QChar::ParagraphSeparator || c == QChar::LineSeparator;
 }
@@ -31,12 +36,45 @@ int Weight(QChar c) {
   return IsBreak(c) ? 2 : c.isLowSurrogate() ? 0 : 1;
 }
 
-// Windows-1252 text with CR LF, CR or LF breaks, as Qt text with '\n'.
-QString FromStoredText(std::string_view text) {
-  QString s = FromAnsi(text);
+// Qt wraps a line that has no break opportunity by searching the rest of
+// the word again for every line: a word this long costs the square of its
+// length, and is broken anywhere instead.
+constexpr qsizetype kLongWord = 2000;
+
+bool HasLongWord(const QString& text) {
+  qsizetype run = 0;
+  for (QChar c : text) {
+    run = c.isSpace() ? 0 : run + 1;
+    if (run >= kLongWord)
+      return true;
+  }
+  return false;
+}
+
+// Text with CR LF, CR or LF breaks, with '\n'.
+QString WithNewlines(QString s) {
   s.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
   s.replace(QChar('\r'), QChar('\n'));
   return s;
+}
+
+// Windows-1252 text with CR LF, CR or LF breaks, as Qt text with '\n'.
+QString FromStoredText(std::string_view text) {
+  return WithNewlines(FromAnsi(text));
+}
+
+// The text of what is pasted or dropped from elsewhere: only the characters,
+// from its HTML or rich text where it has them.
+QString PastedText(const QMimeData& source) {
+  if (source.hasHtml())
+    return PlainTextOfHtml(source.html().left(qsizetype(kMaxStreamBytes)));
+  for (const char* type : {"text/rtf", "application/rtf"}) {
+    if (source.hasFormat(QLatin1String(type))) {
+      const QByteArray rtf = source.data(QLatin1String(type)).left(qsizetype(kMaxStreamBytes));
+      return PlainTextOfRtf(std::string_view(rtf.constData(), std::size_t(rtf.size())));
+    }
+  }
+  return WithNewlines(source.text());
 }
 
 // The stored text of document text.
@@ -151,7 +189,16 @@ int CRichEditCtrl::GetWindowText(char* buffer, int count) const {
   return n;
 }
 
+void CRichEditCtrl::FitWrapMode(const QString& incoming, bool whole) {
+  const bool anywhere = HasLongWord(incoming) || (!whole && wordWrapMode() == QTextOption::WrapAnywhere);
+  const QTextOption::WrapMode mode =
+      anywhere ? QTextOption::WrapAnywhere : QTextOption::WrapAtWordBoundaryOrAnywhere;
+  if (wordWrapMode() != mode)
+    setWordWrapMode(mode);
+}
+
 void CRichEditCtrl::ReplaceContent(const std::function<void(QTextCursor&)>& fill) {
+  FitWrapMode(QString(), true);
   QTextDocument* doc = document();
   const bool undo = doc->isUndoRedoEnabled();
   doc->setUndoRedoEnabled(false);
@@ -190,6 +237,8 @@ void CRichEditCtrl::SetSel(const CHARRANGE& range) {
 }
 
 void CRichEditCtrl::InsertLimited(QTextCursor& cursor, const QString& text, const QTextCharFormat& format) {
+  FitWrapMode(text,
+              cursor.selectionStart() == 0 && cursor.selectionEnd() >= document()->characterCount() - 1);
   const std::int32_t selected = AnsiFromDoc(cursor.selectionEnd()) - AnsiFromDoc(cursor.selectionStart());
   std::int32_t room = std::max(0, m_limit - (GetTextLength() - selected));
   cursor.insertText(CutToRoom(text, room), format);
@@ -233,6 +282,52 @@ void CRichEditCtrl::Clear() {
   QTextCursor cursor = textCursor();
   cursor.removeSelectedText();
   setTextCursor(cursor);
+}
+
+std::vector<std::int32_t> CRichEditCtrl::FindCharsWithEffects(std::string_view chars,
+                                                              std::uint32_t effects) const {
+  const QString wanted = FromAnsi(chars);
+  const QFont base = document()->defaultFont();
+  std::vector<std::int32_t> found;
+  std::int32_t position = 0;
+  for (QTextBlock block = document()->begin(); block.isValid(); block = block.next()) {
+    if (block != document()->begin())
+      position += 2;
+    for (auto it = block.begin(); !it.atEnd(); ++it) {
+      const QTextFragment fragment = it.fragment();
+      const bool carries = (ToCharFormat(fragment.charFormat(), base).dwEffects & effects) == effects;
+      for (QChar c : fragment.text()) {
+        if (carries && wanted.contains(c))
+          found.push_back(position);
+        position += Weight(c);
+      }
+    }
+  }
+  return found;
+}
+
+void CRichEditCtrl::DeleteChars(const std::vector<std::int32_t>& positions) {
+  const QString raw = RawText();
+  std::vector<int> at;
+  at.reserve(positions.size());
+  std::int32_t used = 0;
+  auto next = positions.begin();
+  for (int i = 0; i < raw.size() && next != positions.end(); ++i) {
+    if (*next == used) {
+      at.push_back(i);
+      ++next;
+    }
+    used += Weight(raw[i]);
+  }
+  QTextCursor cursor(document());
+  cursor.beginEditBlock();
+  // Last first, so that the earlier places stay where they are.
+  for (auto it = at.rbegin(); it != at.rend(); ++it) {
+    cursor.setPosition(*it);
+    cursor.setPosition(*it + 1, QTextCursor::KeepAnchor);
+    cursor.removeSelectedText();
+  }
+  cursor.endEditBlock();
 }
 
 std::uint32_t CRichEditCtrl::GetSelectionCharFormat(CHARFORMAT& format) const {
@@ -332,9 +427,12 @@ std::int32_t CRichEditCtrl::StreamIn(unsigned format, EDITSTREAM& stream) {
           cursor.insertBlock();
         }
         cursor.setBlockFormat(ToQtBlockFormat(paragraph.format));
-        for (const RtfRun& run : paragraph.runs)
-          cursor.insertText(CutToRoom(QString::fromUcs4(run.text.data(), qsizetype(run.text.size())), room),
-                            ToQtCharFormat(run.format));
+        for (const RtfRun& run : paragraph.runs) {
+          const QString text =
+              CutToRoom(QString::fromUcs4(run.text.data(), qsizetype(run.text.size())), room);
+          FitWrapMode(text, false);
+          cursor.insertText(text, ToQtCharFormat(run.format));
+        }
       }
     });
   } else {
@@ -386,6 +484,15 @@ bool CRichEditCtrl::GetModify() const {
 void CRichEditCtrl::SetRedraw(bool redraw) {
   setUpdatesEnabled(redraw);
   viewport()->setUpdatesEnabled(redraw);
+  // Edits made while nothing is drawn are laid out once, when drawing is
+  // on again, not once each.
+  if (!redraw && m_layoutDeferred.isNull()) {
+    m_layoutDeferred = QTextCursor(document());
+    m_layoutDeferred.beginEditBlock();
+  } else if (redraw && !m_layoutDeferred.isNull()) {
+    m_layoutDeferred.endEditBlock();
+    m_layoutDeferred = QTextCursor();
+  }
 }
 
 void CRichEditCtrl::TrimToLimit() {
@@ -429,16 +536,39 @@ void CRichEditCtrl::inputMethodEvent(QInputMethodEvent* event) {
   TrimToLimit();
 }
 
+bool CRichEditCtrl::canInsertFromMimeData(const QMimeData* source) const {
+  return source != nullptr && (source->hasText() || source->hasHtml() || source->hasFormat("text/rtf") ||
+                               source->hasFormat("application/rtf"));
+}
+
+QMimeData* CRichEditCtrl::createMimeDataFromSelection() const {
+  // The control's own data lists only its standard formats.
+  const std::unique_ptr<QMimeData> selection(QTextEdit::createMimeDataFromSelection());
+  auto* data = new QMimeData;
+  if (selection) {
+    data->setHtml(selection->html());
+    data->setText(selection->text());
+  }
+  data->setData(kOwnFormat, QByteArrayLiteral("1"));
+  return data;
+}
+
 void CRichEditCtrl::insertFromMimeData(const QMimeData* source) {
-  if (!(m_style & ES_MULTILINE) && source != nullptr) {
-    // One line only: the pasted text up to its first line break.
-    QString text = source->text();
-    text = text.left(text.indexOf(QRegularExpression(QStringLiteral("[\r\n\u2028\u2029]"))));
-    QMimeData line;
-    line.setText(text);
-    QTextEdit::insertFromMimeData(&line);
-  } else {
+  if (source == nullptr)
+    return;
+  const bool multiLine = m_style & ES_MULTILINE;
+  if (multiLine && source->hasFormat(kOwnFormat)) {
+    FitWrapMode(source->text(), false);
     QTextEdit::insertFromMimeData(source);
+  } else {
+    QString text = PastedText(*source);
+    // One line only: the pasted text up to its first line break.
+    if (!multiLine)
+      text = text.left(text.indexOf(QRegularExpression(QStringLiteral("[\r\n\u2028\u2029]"))));
+    FitWrapMode(text, false);
+    QMimeData plain;
+    plain.setText(text);
+    QTextEdit::insertFromMimeData(&plain);
   }
   TrimToLimit();
 }

@@ -2,12 +2,14 @@
 
 #include "platform/core/rich_edit_base.h"
 
+#include <QTextCursor>
 #include <QTextEdit>
 
 #include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 class QTextDocument;
 
@@ -58,6 +60,12 @@ public:
   // WM_CLEAR: deletes the selection.
   void Clear();
 
+  // The positions, in text order, of the characters that are one of chars
+  // and carry all of effects (CFE_ bits). One pass over the text.
+  std::vector<std::int32_t> FindCharsWithEffects(std::string_view chars, std::uint32_t effects) const;
+  // Deletes the characters at the given positions (ascending), in one pass.
+  void DeleteChars(const std::vector<std::int32_t>& positions);
+
   // The selection's format; the mask names the attributes that are the same
   // over the whole selection. With an empty selection: the format the next
   // typed character takes. Returns the mask.
@@ -84,6 +92,9 @@ public:
 protected:
   void keyPressEvent(QKeyEvent* event) override;
   void inputMethodEvent(QInputMethodEvent* event) override;
+  // Pasted or dropped data from elsewhere comes in as its text only.
+  bool canInsertFromMimeData(const QMimeData* source) const override;
+  QMimeData* createMimeDataFromSelection() const override;
   void insertFromMimeData(const QMimeData* source) override;
 
 private:
@@ -95,7 +106,12 @@ private:
   // Removes what an edit took in beyond the limit, before the caret.
   void TrimToLimit();
   void ReplaceContent(const std::function<void(QTextCursor&)>& fill);
+  // Wraps anywhere while the text may hold a very long word: incoming is
+  // what is about to come in, whole whether it replaces all of the text.
+  void FitWrapMode(const QString& incoming, bool whole);
 
+  // Holds an edit block open while redrawing is off.
+  QTextCursor m_layoutDeferred;
   std::uint32_t m_style = 0;
   unsigned m_id = 0;
   std::int32_t m_limit = kDefaultLimit;

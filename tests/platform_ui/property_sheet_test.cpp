@@ -118,6 +118,24 @@ TEST_F(PropertySheetTest, EnterPressesTheActivePagesDefaultButton) {
   EXPECT_EQ(nexts, 1);
 }
 
+TEST_F(PropertySheetTest, AltSpaceOpensTheSystemMenuAndPressesNoButton) {
+  int backs = 0;
+  name.MapCommand(2001, [&] { ++backs; });
+  bool shown = false;
+  Run([&] {
+    sheet.SetActivePage(1);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&sheet));
+    QWidget* back = name.GetDlgItem(2001);
+    name.GotoDlgCtrl(back);
+    QTest::keyClick(back, Qt::Key_Space, Qt::AltModifier);
+    shown = sheet.GetSystemMenu()->isVisible();
+    sheet.GetSystemMenu()->close();
+    sheet.EndDialog(0);
+  });
+  EXPECT_TRUE(shown);
+  EXPECT_EQ(backs, 0);
+}
+
 TEST(WinApp, HelpCommandRunsTheMappedHandler) {
   CWinApp app;
   EXPECT_EQ(app.m_pszAppName, "Folivo");

@@ -362,13 +362,59 @@ TEST_F(RichEdit, CopyAndPasteKeepRichFormats) {
   EXPECT_EQ(QApplication::clipboard()->text(), "bold");
 }
 
+struct PasteCase {
+  const char* what;
+  const char* type; // the clipboard's format
+  std::string data;
+  std::string expected;
+  std::int32_t limit = CRichEditCtrl::kDefaultLimit;
+};
+
+TEST_F(RichEdit, PastedHtmlAndRichTextKeepTheirTextOnly) {
+  const PasteCase cases[] = {
+      {"a web page's paragraph, table, picture and list", "text/html",
+       "<meta charset='utf-8'><p><b>Frogs</b> live in ponds.</p><table><tr><th>Name</th><th>Size</th></tr>"
+       "<tr><td>Toad<img "
+       "src=\"toad.png\"></td><td>5&nbsp;cm</td></tr></table><ul><li>one</li><li>two</li></ul>",
+       "Frogs live in ponds.\r\nName Size\r\nToad 5 cm\r\none\r\ntwo"},
+      {"line breaks", "text/html", "<p>a<br>b</p><p>c</p>", "a\r\nb\r\nc"},
+      {"a picture alone", "text/html", "<img src=\"file:///etc/passwd\"><object data=\"x\"></object>", ""},
+      {"within the limit", "text/html", "<p>abcdef</p><p>ghij</p>", "abcdef", 7},
+      {"rich text with a table", "text/rtf",
+       "{\\rtf1\\ansi Frogs\\par\\trowd\\intbl Name\\cell Size\\cell\\row{\\pict\\pngblip 89504e47}\\par}",
+       "Frogs\r\nName Size"},
+      {"rich text as another program names it", "application/rtf", "{\\rtf1 \\i one\\i0\\line two}",
+       "one\r\ntwo"},
+      {"an unclosed group", "text/rtf", "{\\rtf1 unclosed", "unclosed"},
+  };
+  for (const PasteCase& c : cases) {
+    edit.LimitText(c.limit);
+    edit.SetWindowText("");
+    auto* data = new QMimeData;
+    data->setData(QString::fromLatin1(c.type), QByteArray::fromStdString(c.data));
+    QApplication::clipboard()->setMimeData(data);
+    edit.Paste();
+    EXPECT_EQ(edit.GetWindowText(), c.expected) << c.what;
+    if (!c.expected.empty()) {
+      const CHARFORMAT format = Format(0, -1);
+      EXPECT_FALSE(format.dwEffects & (CFE_BOLD | CFE_ITALIC)) << c.what;
+    }
+  }
+}
+
 TEST_F(RichEdit, SingleLineBoxTakesTheFirstLineOfAPaste) {
   edit.SetStyle(WS_VISIBLE | WS_BORDER | ES_AUTOHSCROLL);
   QApplication::clipboard()->setText("first\nsecond");
   edit.Paste();
   EXPECT_EQ(edit.GetWindowText(), "first");
+  edit.SetWindowText("");
+  QMimeData* html = new QMimeData;
+  html->setHtml("<table><tr><td>one</td><td>cell</td></tr><tr><td>next</td></tr></table>");
+  QApplication::clipboard()->setMimeData(html);
+  edit.Paste();
+  EXPECT_EQ(edit.GetWindowText(), "one cell");
   QTest::keyClick(&edit, Qt::Key_Return);
-  EXPECT_EQ(edit.GetWindowText(), "first");
+  EXPECT_EQ(edit.GetWindowText(), "one cell");
 }
 
 TEST_F(RichEdit, CreateAppliesStyleGeometryAndId) {

@@ -8,7 +8,6 @@
 #include "tests/wizard/sheet_fixture.h"
 #include "tests/wizard/wizard_test_support.h"
 
-
 #include <gtest/gtest.h>
 
 #include <cctype>
@@ -29,10 +28,17 @@ public:
 class FinishPage : public testing::Test {
 protected:
   void SetUp() override { ResetProjectIn(dir); }
+  // Pages with a title are started, as writing them finds.
   void Start(bool p1, bool p2, bool p3) {
     const bool started[] = {p1, p2, p3};
-    for (int i = 0; i < 3; ++i)
-      g_project->m_pages[static_cast<std::size_t>(i)].m_started = started[i];
+    for (int i = 0; i < 3; ++i) {
+      PageRecord& page = g_project->m_pages[static_cast<std::size_t>(i)];
+      if (started[i])
+        page.SetText(ELEMENT_TITLE1, "Lava");
+      else
+        page.ClearText(ELEMENT_TITLE1);
+      page.m_started = started[i];
+    }
   }
   CFinishPage& Open() { return sheet.Activate<CFinishPage>(PAGE_FINISH); }
   bool Written(const char* name) { return std::filesystem::exists(dir / name); }
@@ -70,7 +76,28 @@ TEST_F(FinishPage, TextsAndBackFollowTheStartedPages) {
     EXPECT_EQ(g_project->m_curPage, c.backTo) << c.pages;
   }
   EXPECT_TRUE(messages.messages.empty());
-  EXPECT_FALSE(Written("Volcanoes.fvw"));
+}
+
+TEST_F(FinishPage, ShowingItWritesThePagesAndTheProjectItNames) {
+  Start(true, true, false);
+  g_project->m_pages[1].SetText(ELEMENT_HEADLINE, "Filled after the last View Page");
+  Open();
+  EXPECT_NE(ReadBytes(dir / "page2.htm").find("Filled after the last View Page"), std::string::npos);
+  EXPECT_NE(ReadBytes(dir / "index.htm").find("page2.htm"), std::string::npos) << "the link to page 2";
+  CWebProject saved;
+  ASSERT_EQ(saved.Open(dir / "Volcanoes.fvw"), 0);
+  EXPECT_EQ(saved.m_pages[1].TextView(ELEMENT_HEADLINE), "Filled after the last View Page");
+  EXPECT_TRUE(messages.messages.empty());
+
+  // A folder that is gone gets the file message, and the page still shows.
+  g_project->m_folder = dir / "gone";
+  g_project->m_path = dir / "gone/Volcanoes.fvw";
+  sheet.Sheet().SetActivePage(PAGE_BUILDER);
+  CFinishPage& page = Open();
+  ASSERT_EQ(messages.messages.size(), 1u);
+  EXPECT_NE(messages.messages[0].find(dir / "gone/Volcanoes.fvw"), std::string::npos) << messages.messages[0];
+  EXPECT_EQ(sheet.ActiveIndex(), PAGE_FINISH);
+  EXPECT_EQ(page.GetDlgItemText(kFolderText), "They are located in: " + dir / "gone" + ".");
 }
 
 TEST_F(FinishPage, ViewPagesWritesFreshPagesAndShowsTheFirst) {
@@ -101,8 +128,9 @@ TEST_F(FinishPage, CloseWritesEverythingOnlyOnYes) {
     Open().ClickDlgItem(IDC_EXIT);
     EXPECT_EQ(answers.shown, std::vector<int>{IDD_EXIT_CONFIRM});
   }
-  EXPECT_TRUE(std::filesystem::is_empty(dir.Path()));
   EXPECT_TRUE(sheet.Sheet().isVisible());
+  for (const char* file : {"Volcanoes.fvw", "index.htm", "page2.htm", "page3.htm"})
+    std::filesystem::remove(dir / file);
   {
     ModalAnswers answers({ModalAnswers::Click(1)});
     Open().ClickDlgItem(IDC_EXIT);
@@ -118,7 +146,9 @@ TEST_F(FinishPage, CloseThatCannotSaveKeepsTheWizardOpen) {
   g_project->m_folder = dir / "gone";
   g_project->m_path = dir / "gone/Volcanoes.fvw";
   ModalAnswers answers({ModalAnswers::Click(1)});
-  Open().ClickDlgItem(IDC_EXIT);
+  CFinishPage& page = Open();
+  messages.messages.clear(); // showing it could not write either
+  page.ClickDlgItem(IDC_EXIT);
   EXPECT_EQ(messages.messages.size(), 1u);
   EXPECT_TRUE(sheet.Sheet().isVisible());
 }
@@ -131,9 +161,10 @@ TEST_F(FinishPage, AdviceOpensTheFinishAdvice) {
 
 TEST_F(FinishPage, PrintThisInformationFillsInThePagesAndTheFolder) {
   PdfPrinter printer;
-  g_project->m_folder = "/home/ann/Volcanoes";
   Start(true, true, true);
-  Open().ClickDlgItem(IDC_PRINT_INFO);
+  CFinishPage& page = Open();
+  g_project->m_folder = "/home/ann/Volcanoes";
+  page.ClickDlgItem(IDC_PRINT_INFO);
   ASSERT_EQ(printer.printed, 1);
 
   // Lines wrap anywhere; compared without white space.

@@ -76,8 +76,19 @@ TEST_F(FootnotesTest, AFifthAndSixthMarkerAreDeletedWithOneMessage) {
 
 TEST_F(FootnotesTest, OnlyAnUnderlinedDigitOneToFourIsAMarker) {
   CTextEntryPage& page = Open();
-  PutHtmlOnClipboard("<p><u>3</u> <span style=\"color:#0000ff\">2</span> <u>5</u> <u>x</u> 4</p>");
-  page.ClickDlgItem(IDC_PASTE);
+  Box(page).SetWindowText("3 2 5 x 4");
+  for (std::int32_t i : {0, 4, 6}) {
+    Box(page).SetSel(i, i + 1);
+    CHARFORMAT underline;
+    underline.dwMask = CFM_UNDERLINE;
+    underline.dwEffects = CFE_UNDERLINE;
+    Box(page).SetSelectionCharFormat(underline);
+  }
+  Box(page).SetSel(2, 3);
+  CHARFORMAT blue;
+  blue.dwMask = CFM_COLOR;
+  blue.crTextColor = 0x00FF0000;
+  Box(page).SetSelectionCharFormat(blue);
   page.ClickDlgItem(IDC_ELEMENT_OK);
   EXPECT_EQ(Text(ELEMENT_TEXT1), "1 2 5 x 4");
   EXPECT_EQ(Page().m_footnoteCount1, 1);
@@ -108,11 +119,14 @@ TEST_F(FootnotesTest, StoredMarksThatThisPageNeverWritesAreKeptInBounds) {
 
 TEST_F(FootnotesTest, AddChangeAddsBesideAMarkerAndChangesTheFirstSelectedOne) {
   CTextEntryPage& page = Prepare("See 1 and 2 here", {4, 10}, {"one", "two"});
-  // A caret right after a marker is no selection of it: a new footnote.
+  // A caret right after a marker is no selection of it: a new footnote,
+  // numbered in text order at once.
   EXPECT_EQ(AddChange(page, 5, 5, Expect("", TypeFootnote("three"))), std::vector<int>{IDD_FOOTNOTE});
-  EXPECT_EQ(Box(page).GetWindowText(), "See 13 and 2 here");
+  EXPECT_EQ(Box(page).GetWindowText(), "See 12 and 3 here");
   EXPECT_TRUE(LooksLikeMarker(page, 5));
-  EXPECT_STREQ(page.m_footnoteText[2], "three");
+  EXPECT_TRUE(LooksLikeMarker(page, 11));
+  EXPECT_STREQ(page.m_footnoteText[1], "three");
+  EXPECT_STREQ(page.m_footnoteText[2], "two");
 
   // A selection holding two markers changes the first.
   AddChange(page, 0, 12, Expect("one", [](CDialog& d) {
@@ -120,9 +134,39 @@ TEST_F(FootnotesTest, AddChangeAddsBesideAMarkerAndChangesTheFirstSelectedOne) {
               d.ClickDlgItem(IDOK);
             }));
   EXPECT_STREQ(page.m_footnoteText[0], "changed");
-  EXPECT_STREQ(page.m_footnoteText[1], "two");
-  EXPECT_EQ(Box(page).GetWindowText(), "See 13 and 2 here");
+  EXPECT_STREQ(page.m_footnoteText[1], "three");
+  EXPECT_EQ(Box(page).GetWindowText(), "See 12 and 3 here");
   EXPECT_EQ(page.window()->focusWidget(), &page.m_edit);
+}
+
+TEST_F(FootnotesTest, ShiftWithArrowsSelectsFromItsAnchorInEveryProjectType) {
+  for (std::int16_t type : {PROJECT_REPORT, PROJECT_NEWSLETTER, PROJECT_PERSONAL}) {
+    SCOPED_TRACE(type);
+    StoreText1("See 1 and 2\r\nhere", {4, 10}, {"one", "two"});
+    CTextEntryPage& page = Open(ELEMENT_TEXT1, type);
+    auto selection = [&] {
+      CHARRANGE range;
+      Box(page).GetSel(range);
+      return std::pair(range.cpMin, range.cpMax);
+    };
+    Box(page).SetSel(11, 11);
+    for (int i = 0; i < 8; ++i)
+      QTest::keyClick(&page.m_edit, Qt::Key_Left, Qt::ShiftModifier);
+    EXPECT_EQ(selection(), std::pair(3, 11));
+    QTest::keyClick(&page.m_edit, Qt::Key_Right, Qt::ShiftModifier);
+    EXPECT_EQ(selection(), std::pair(4, 11)) << "shrinks from the active end";
+    QTest::keyClick(&page.m_edit, Qt::Key_Down, Qt::ShiftModifier);
+    EXPECT_EQ(selection().first, 11) << "crosses the anchor";
+    QTest::keyClick(&page.m_edit, Qt::Key_Up, Qt::ShiftModifier);
+    EXPECT_EQ(selection(), std::pair(4, 11));
+    if (type == PROJECT_REPORT) {
+      // Two markers selected backwards: Add/Change changes the first.
+      ModalAnswers answers({Expect("one", TypeFootnote("first "))});
+      page.ClickDlgItem(IDC_ADD_FOOTNOTE);
+      EXPECT_STREQ(page.m_footnoteText[0], "first one");
+      EXPECT_EQ(selection(), std::pair(4, 11));
+    }
+  }
 }
 
 TEST_F(FootnotesTest, AddingGoesAfterTheSelectedWordWithTheLowestFreeNumber) {
@@ -136,7 +180,7 @@ TEST_F(FootnotesTest, AddingGoesAfterTheSelectedWordWithTheLowestFreeNumber) {
   };
   const Case cases[] = {
       {"after the selected word", "big frog", {}, 0, 3, "big1 frog", 3},
-      {"1, 2 and 4 used", "a1 b2 c4 d", {1, 4, 7}, 0, 0, "3a1 b2 c4 d", 0},
+      {"1, 2 and 4 used, renumbered at once", "a1 b2 c4 d", {1, 4, 7}, 0, 0, "1a2 b3 c4 d", 0},
       {"after a line break", "ab\r\ncd", {}, 6, 6, "ab\r\ncd1", 6},
   };
   for (const Case& c : cases) {
@@ -194,7 +238,8 @@ TEST_F(FootnotesTest, TheScanCoversALongTextToItsEnd) {
   CTextEntryPage& page = Open();
   ASSERT_EQ(page.m_footnoteCount, 1);
   AddChange(page, 0, 0, TypeFootnote("early"));
-  EXPECT_EQ(Box(page).GetWindowText().substr(0, 2), "2w");
+  EXPECT_EQ(Box(page).GetWindowText().substr(0, 2), "1w");
+  EXPECT_EQ(Box(page).GetWindowText()[39991], '2');
   page.ClickDlgItem(IDC_ELEMENT_OK);
   EXPECT_EQ(Page().m_footnoteCount1, 2);
   EXPECT_EQ(Positions(), (std::array<std::int32_t, 4>{0, 39991, 0, 0}));

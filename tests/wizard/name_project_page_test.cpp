@@ -10,6 +10,8 @@
 
 #include <QFileDialog>
 #include <QLabel>
+#include <QTest>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -138,6 +140,41 @@ TEST_F(NameProjectPage, AFolderThatCannotBeMadeIsReportedAndAskedForAgain) {
   EXPECT_EQ(ReadBytes(m_dir / "taken"), "keep me");
   EXPECT_TRUE(fs::is_empty(m_dir / "existing"));
   EXPECT_FALSE(fs::exists(m_dir / "missing"));
+}
+
+// Runs the real dialog: types name into its name box and presses Enter.
+FileDialogAnswers::Answer TypeIntoTheDialog(const QString& name) {
+  return [name](CFileDialog& dialog) {
+    QFileDialog* common = dialog.GetCommonDialog();
+    QTimer::singleShot(0, common, [&dialog, name] {
+      QWidget* edit = dialog.GetCommonDialogItem(1152);
+      QTest::keyClicks(edit, name);
+      QTest::keyClick(edit, Qt::Key_Return);
+    });
+    // Enter on an existing folder's name that opened it leaves the dialog
+    // open; then it is ended from outside.
+    QTimer::singleShot(2000, common, [common] { common->reject(); });
+    if (common->exec() != QDialog::Accepted)
+      return static_cast<int>(IDCANCEL);
+    dialog.Accept(QFile::encodeName(common->selectedFiles().value(0)).toStdString());
+    return static_cast<int>(IDOK);
+  };
+}
+
+TEST_F(NameProjectPage, TheTypedNameOfAFolderThatIsThereIsReturnedNotOpened) {
+  fs::create_directory(m_dir / "existing");
+  FileDialogAnswers dialogs({TypeIntoTheDialog("existing"), FileDialogAnswers::Cancel()});
+  ClickFolder();
+  const std::string path = (fs::canonical(m_dir.Path()) / "existing").string();
+  EXPECT_EQ(m_messages.messages, std::vector<std::string>{CouldNotCreate(path)});
+  EXPECT_TRUE(fs::is_empty(m_dir / "existing"));
+  EXPECT_FALSE(NextEnabled());
+
+  // A new name is made, and Enter then goes on from Next.
+  FileDialogAnswers more({TypeIntoTheDialog("fresh")});
+  ClickFolder();
+  EXPECT_TRUE(fs::is_regular_file(m_dir / "fresh/fresh.fvw"));
+  EXPECT_EQ(m_page->focusWidget(), m_page->GetDlgItem(IDC_NEXT));
 }
 
 TEST_F(NameProjectPage, AProjectFileThatCannotBeWrittenKeepsNextDisabled) {

@@ -213,11 +213,14 @@ TEST_P(PageBuilderNext, ActsOnTheAnswerToTheQuestionOfTheState) {
     EXPECT_EQ(ReadBytes(m_dir / "P.fvw"), EmptyProjectFile(PROJECT_NEWSLETTER, 0));
     break;
   }
+  // The finish page says the pages are in the folder: showing it writes
+  // them and the project file.
+  const bool finish = c.outcome == Outcome::Finish;
   if (c.outcome != Outcome::Quit) {
     EXPECT_FALSE(Ended());
-    EXPECT_FALSE(fs::exists(m_dir / "P.fvw")) << "only Quit saves";
+    EXPECT_EQ(fs::exists(m_dir / "P.fvw"), finish) << "only Quit and the finish page save";
   }
-  EXPECT_FALSE(fs::exists(m_dir / "index.htm")) << "Next writes no page";
+  EXPECT_EQ(fs::exists(m_dir / "index.htm"), finish) << "only the finish page writes pages";
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -80,7 +80,12 @@ protected:
     m_previousDrives = SetDriveProvider([this] { return drives; });
   }
   void TearDown() override { SetDriveProvider(m_previousDrives); }
-  CFinishPage& Finish() { return sheet.Activate<CFinishPage>(PAGE_FINISH); }
+  // Shown once: showing it writes the project.
+  CFinishPage& Finish() {
+    if (sheet.ActiveIndex() == PAGE_FINISH)
+      return sheet.PageAt<CFinishPage>(PAGE_FINISH);
+    return sheet.Activate<CFinishPage>(PAGE_FINISH);
+  }
   // Presses Save to Diskette with the given answers; they must all be used.
   std::vector<int> Press(std::vector<ModalAnswers::Answer> list) {
     ModalAnswers answers(std::move(list));
@@ -168,7 +173,9 @@ TEST_F(SaveToDiskette, RefusedFoldersKeepTheDialogOpen) {
   }
   EXPECT_EQ(FilesIn(a), std::set<std::string>{"Taken"});
   EXPECT_TRUE(fs::is_empty(removable / "a/Taken"));
-  EXPECT_TRUE(fs::is_empty(own.Path()));
+  // Only what showing the finish page wrote.
+  EXPECT_EQ(FilesIn(own.Path()),
+            (std::set<std::string>{"Volcanoes.fvw", "index.htm", "page2.htm", "page3.htm"}));
 }
 
 TEST_F(SaveToDiskette, FolderTakenAfterTheDialogAsksAgain) {
@@ -250,6 +257,7 @@ TEST_F(SaveToDiskette, CopiesTheWholeProjectAndKeepsItsOwnFolder) {
 }
 
 TEST_F(SaveToDiskette, FailedCopyLeavesTheProjectInItsOwnFolder) {
+  Finish();
   project.failPages = true;
   Press({Answer(removable / "a", "Broken")});
   ASSERT_EQ(messages.messages.size(), 1u);

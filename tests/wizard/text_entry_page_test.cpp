@@ -116,7 +116,7 @@ TEST_F(TextPageTest, PastedRichTextIsStoredPlainAndShownPlainNextTime) {
   CTextEntryPage& page = Open(ELEMENT_TEXT1, PROJECT_PERSONAL);
   PutHtmlOnClipboard("<p><b><span style=\"color:#ff0000\">Loud</span></b> words</p>");
   page.ClickDlgItem(IDC_PASTE);
-  ASSERT_TRUE(FormatOf(Box(page), 0, 4).dwEffects & CFE_BOLD) << "a paste keeps rich formats";
+  EXPECT_FALSE(FormatOf(Box(page), 0, 4).dwEffects & CFE_BOLD) << "a paste keeps the text only";
   page.ClickDlgItem(IDC_ELEMENT_OK);
   EXPECT_EQ(Text(ELEMENT_TEXT1), "Loud words");
   Open(ELEMENT_TEXT1, PROJECT_PERSONAL);
@@ -161,9 +161,11 @@ TEST_F(TextPageTest, SelectFileReadsTxtAndRtfByTheExtension) {
   const std::string rtf = "{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}}\\f0 Rich \\b bold\\b0\\par next}";
   const ImportCase cases[] = {
       {"UTF-8 text", "utf8.txt", utf8,
-       "Caf\xE9 au lait, na\xEFve \x93quotes\x94 \x96 10 \x80\r\nSecond line ? arrow\r\n"},
+       "Caf\xE9 au lait, na\xEFve \x93quotes\x94 \x96 10 \x80\r\nSecond line ? arrow"},
       {"Windows-1252 text", "ansi.txt", ansi,
-       "Caf\xE9 au lait, na\xEFve \x93quotes\x94 \x96 10 \x80\r\nSecond line\r\n"},
+       "Caf\xE9 au lait, na\xEFve \x93quotes\x94 \x96 10 \x80\r\nSecond line"},
+      {"final line feed only", "lf.txt", "one\ntwo\n", "one\r\ntwo"},
+      {"a blank last line stays", "blank.txt", "one\r\n\r\n", "one\r\n"},
       {"UTF-8 with a byte-order mark", "bom.txt", "\xEF\xBB\xBFna\xC3\xAFve", "na\xEFve"},
       {"capital TXT", "LOUD.TXT", "plain {\\rtf1 braces}", "plain {\\rtf1 braces}"},
       {"Rtf in mixed case", "mixed.Rtf", rtf, "Rich bold\r\nnext"},

@@ -161,6 +161,23 @@ TEST_F(WizardSheet, HasIconMinimiseBoxAndHelpItem) {
   EXPECT_NE(sheet.m_palette, nullptr);
 }
 
+TEST_F(WizardSheet, AFocusThatWouldRestOnBackStartsForward) {
+  CTovelMain& sheet = fixture.Sheet();
+  struct Case {
+    int page;
+    int focus; // 0: the page itself
+  };
+  for (const Case c :
+       {Case{PAGE_BUILDER, IDC_NEXT}, Case{PAGE_BEFORE_START, IDC_NEXT}, Case{PAGE_NAME_PROJECT, 0}}) {
+    sheet.SetActivePage(c.page);
+    CPropertyPage& page = *sheet.GetPage(c.page);
+    page.GotoDlgCtrl(page.GetDlgItem(IDC_BACK));
+    sheet.SetActivePage(PAGE_WELCOME);
+    sheet.SetActivePage(c.page);
+    EXPECT_EQ(sheet.focusWidget(), c.focus ? page.GetDlgItem(c.focus) : &page) << c.page;
+  }
+}
+
 TEST_F(WizardSheet, MaximiseIsIgnoredMinimiseWorksAsUsual) {
   CTovelMain& sheet = fixture.Sheet();
   sheet.OnSysCommand(SC_MAXIMIZE, 0);
