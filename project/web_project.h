@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 
 class CWnd;
 
@@ -120,6 +121,11 @@ public:
                            const std::string* text2);
 
   PageRecord& CurrentPage() { return m_pages[static_cast<std::size_t>(m_curPage)]; }
+
+  // m_folder joined with the file name (a leading '/' of name is its own).
+  // Throws CFileException (badPath, naming the file) when the project has no
+  // folder, so nothing of it is ever written at the root of the file system.
+  std::string PathInFolder(std::string_view name) const;
 
   // Header block stored at the start of the project file.
   std::int32_t m_magic = kMagic;
