@@ -50,7 +50,7 @@ SmallFileSystem::~SmallFileSystem() {
     ::rmdir(m_path.c_str());
 }
 
-bool SmallFileSystem::Fill() {
+bool SmallFileSystem::Fill(std::size_t leave) {
   int fd = ::open((*this / "filler").c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0644);
   if (fd < 0)
     return false;
@@ -59,7 +59,11 @@ bool SmallFileSystem::Fill() {
   for (std::size_t size : {sizeof chunk, std::size_t{1}})
     while (::write(fd, chunk, size) > 0) {
     }
-  const bool full = errno == ENOSPC;
+  bool full = errno == ENOSPC;
+  if (full && leave > 0) {
+    const off_t size = lseek(fd, 0, SEEK_END);
+    full = size >= static_cast<off_t>(leave) && ftruncate(fd, size - static_cast<off_t>(leave)) == 0;
+  }
   ::close(fd);
   return full;
 }

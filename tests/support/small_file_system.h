@@ -21,9 +21,9 @@ public:
   const std::string& Path() const { return m_path; }
   std::string operator/(std::string_view name) const { return m_path + "/" + std::string(name); }
 
-  // Takes every free byte with a file named "filler" at the top; false when
-  // the medium could not be filled.
-  bool Fill();
+  // Takes every free byte but about `leave` with a file named "filler" at
+  // the top; false when the medium could not be filled.
+  bool Fill(std::size_t leave = 0);
   // Mounts the file system again read-only; false when that fails.
   bool MakeReadOnly();
 
