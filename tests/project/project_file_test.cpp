@@ -227,7 +227,10 @@ TEST(ProjectFileOpen, ARelativePathIsTakenFromTheCurrentFolder) {
   std::filesystem::create_directories(dir / "sub");
   CWebProject().Save(dir.Path(), "good");
   CWebProject().Save(dir / "sub", "deep");
-  const std::filesystem::path previous = std::filesystem::current_path();
+  struct BackToTheCurrentFolder {
+    std::filesystem::path previous = std::filesystem::current_path();
+    ~BackToTheCurrentFolder() { std::filesystem::current_path(previous); }
+  } back;
   std::filesystem::current_path(dir.Path());
   const std::string here = std::filesystem::current_path().string();
   struct Case {
@@ -244,7 +247,6 @@ TEST(ProjectFileOpen, ARelativePathIsTakenFromTheCurrentFolder) {
     EXPECT_EQ(project.m_path, c.folder + "/" + c.name + ".fvw") << c.path;
     EXPECT_EQ(project.m_name, c.name) << c.path;
   }
-  std::filesystem::current_path(previous);
 }
 
 TEST(ProjectFileOpen, AFileThatCannotBeOpenedRaisesAfterTheReset) {
