@@ -79,13 +79,9 @@ grep -qx "page 1 element 2: Volcanoes" <<<"$read_back" || fail "the prepared pro
 # Every file of the project with its checksum; no temporary file may show.
 checksums() { (cd "$folder" && find . -type f | LC_ALL=C sort | xargs -d '\n' md5sum); }
 no_temporaries() { [ -z "$(find "$folder" -name '.~fv*')" ]; }
-# A click where the pointer already is waits for a move that never comes:
-# the pointer leaves first.
-away() { xdotool mousemove --sync 0 0; }
 # View Page on the page builder, answered by the message $1 (empty: none).
 view_page() {
   : >"$FOLIVO_MESSAGE_LOG"
-  away
   click_at "$sheet" $IDD_PAGE_BUILDER $IDC_VIEW_PAGE
   if [ -n "$1" ]; then
     poll 30 test -s "$FOLIVO_MESSAGE_LOG" || fail "View Page reported nothing"
@@ -101,7 +97,6 @@ xdotool windowfocus --sync "$dialog" type --delay 10 "$project_file"
 xdotool key Return
 poll 30 gone_window "$dialog" || fail "the project file dialog stayed"
 click_page $IDD_PROJECT_TYPE $IDC_NEXT
-away
 click_page $IDD_STYLE $IDC_NEXT
 shot "$sheet" page_builder
 view_page ""

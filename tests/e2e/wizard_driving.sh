@@ -42,10 +42,13 @@ shot() {
   import -window "$1" "$shots/$2.png"
 }
 # Clicks at (dx, dy) pixels inside a control of a template shown in window.
+# The pointer leaves first: a synced move to where it already is waits for a
+# motion that never comes, and the click lands late.
 click_at() {
   local window="$1" template="$2" control="$3" x y w h
   read -r x y w h < <("$probe" rect "$template" "$control") || fail "no control $control in template $template"
-  xdotool windowraise "$window" mousemove --sync --window "$window" $((x + ${4:-w / 2})) $((y + ${5:-h / 2})) click 1
+  xdotool mousemove 0 0 windowraise "$window" mousemove --sync --window "$window" \
+    $((x + ${4:-w / 2})) $((y + ${5:-h / 2})) click 1
 }
 # The banner at the top of the sheet names the page shown; the rest of the
 # page may blink (a text cursor).
