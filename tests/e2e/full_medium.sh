@@ -98,6 +98,8 @@ xdotool key Return
 poll 30 gone_window "$dialog" || fail "the project file dialog stayed"
 click_page $IDD_PROJECT_TYPE $IDC_NEXT
 click_page $IDD_STYLE $IDC_NEXT
+# The style's Next copies its support files: the page builder is next.
+poll 30 bash -c "compgen -G '$folder/*.css' >/dev/null" || fail "the style page's Next copied no style file"
 shot "$sheet" page_builder
 view_page ""
 poll 30 test -f "$folder/index.htm" || fail "View Page wrote no page"

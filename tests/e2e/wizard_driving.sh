@@ -54,12 +54,20 @@ click_at() {
 # page may blink (a text cursor).
 banner_hash() { xdotool windowraise "$sheet" && import -window "$sheet" -crop 570x60+0+0 rgb:- 2>/dev/null | md5sum; }
 banner_changed_from() { [ "$(banner_hash)" != "$1" ]; }
+# The banner has stopped changing: the page is painted and takes clicks.
+banner_settled() {
+  local first
+  first="$(banner_hash)"
+  sleep 0.2
+  [ "$(banner_hash)" = "$first" ]
+}
 # Clicks a control of the sheet's page and waits until another page shows.
 click_page() {
   local before
   before="$(banner_hash)"
   click_at "$sheet" "$@"
   poll 30 banner_changed_from "$before" || fail "no other page after control $2 of template $1"
+  poll 30 banner_settled || fail "the page after control $2 of template $1 did not settle"
 }
 # Clicks a control of the sheet's page that changes the page itself.
 click_control() {

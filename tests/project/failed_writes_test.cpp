@@ -75,7 +75,9 @@ std::string WriteJpeg(const std::string& path, int w, int h, std::uint8_t grey) 
 // in an old and a new version.
 class WritingProject : public testing::Test {
 protected:
-  void SetUpWebData(const std::string& webDataParent) {
+  // The WebData folder of one version beside a program file in parent:
+  // the support files differ between the versions.
+  static void UseWebData(const std::string& parent, bool newer) {
     std::vector<std::string> entries(99, "/unused");
     for (int p = 0; p < 3; ++p)
       entries[static_cast<std::size_t>(7 + p)] = "/t" + std::to_string(p + 1) + ".htm";
@@ -84,22 +86,22 @@ protected:
     std::string list = "[Test]\n";
     for (const std::string& entry : entries)
       list += entry + "\n";
-    m_webData = webDataParent + "/WebData";
-    fs::create_directories(m_webData);
-    WriteWholeFile(m_webData + "/Web_dir.txt", list);
+    const std::string webData = parent + "/WebData";
+    fs::create_directories(webData);
+    WriteWholeFile(webData + "/Web_dir.txt", list);
     for (int p = 0; p < 3; ++p)
-      WriteWholeFile(m_webData + "/t" + std::to_string(p + 1) + ".htm",
+      WriteWholeFile(webData + "/t" + std::to_string(p + 1) + ".htm",
                      "<h1>{H3?}</h1>{B1?}{P1<img src=\"?\">}");
-    ASSERT_EQ(InitWebDataFor(webDataParent + "/folivo"), 0);
+    for (int n = 10; n <= 17; ++n)
+      WriteWholeFile(webData + "/s" + std::to_string(n) + ".css",
+                     (newer ? "new style " : "old style ") + std::string(newer ? 3000 : 100, 'x'));
+    ASSERT_EQ(InitWebDataFor(parent + "/folivo"), 0);
   }
 
-  // Support files and pictures differ between the versions, and the new
-  // texts are long, so that writing takes a while.
+  // Texts and pictures differ between the versions, and the new texts are
+  // long, so that writing takes a while.
   void UseVersion(CWebProject& project, const std::string& folder, bool newer) {
     const std::string tag = newer ? "new" : "old";
-    for (int n = 10; n <= 17; ++n)
-      WriteWholeFile(m_webData + "/s" + std::to_string(n) + ".css",
-                     tag + " style " + std::string(newer ? 3000 : 100, 'x'));
     project.m_type = PROJECT_NEWSLETTER;
     project.m_style = 0;
     for (PageRecord& page : project.m_pages) {
@@ -124,7 +126,7 @@ protected:
 
   TempDir m_dir;
   std::string m_pictureSource = fs::path(m_dir.Write("pictures/.keep", "")).parent_path().string();
-  std::string m_webData;
+  std::string m_oldProgram = m_dir / "old-program", m_newProgram = m_dir / "new-program";
 };
 
 // One write of each kind, with the file it fails on first.
@@ -164,12 +166,13 @@ TEST_F(WritingProject, AFullMediumKeepsEveryOldFileWhole) {
   SmallFileSystem medium(512 * 1024);
   if (!medium.Mounted())
     GTEST_SKIP() << "no small file system to fill: " << medium.SkipReason();
-  SetUpWebData(m_dir.Path());
   const std::string folder = medium / "P";
   fs::create_directory(folder);
   CWebProject project;
+  UseWebData(m_oldProgram, false);
   UseVersion(project, folder, false);
   WriteEverything(project);
+  UseWebData(m_newProgram, true);
   UseVersion(project, folder, true);
   ASSERT_TRUE(medium.Fill());
   ExpectEveryWriteRefused(project, folder, CFileException::diskFull);
@@ -179,12 +182,13 @@ TEST_F(WritingProject, AReadOnlyMediumKeepsEveryOldFileWhole) {
   SmallFileSystem medium(512 * 1024);
   if (!medium.Mounted())
     GTEST_SKIP() << "no small file system to mount read-only: " << medium.SkipReason();
-  SetUpWebData(m_dir.Path());
   const std::string folder = medium / "P";
   fs::create_directory(folder);
   CWebProject project;
+  UseWebData(m_oldProgram, false);
   UseVersion(project, folder, false);
   WriteEverything(project);
+  UseWebData(m_newProgram, true);
   UseVersion(project, folder, true);
   ASSERT_TRUE(medium.MakeReadOnly());
   ExpectEveryWriteRefused(project, folder, CFileException::accessDenied);
@@ -194,13 +198,16 @@ TEST_F(WritingProject, AReadOnlyMediumKeepsEveryOldFileWhole) {
 // points; every file is then the old or the new one, and the next write
 // leaves no temporary file.
 TEST_F(WritingProject, AKilledWriteLeavesEveryFileOldOrNew) {
-  SetUpWebData(m_dir.Path());
-  const std::string reference = fs::path(m_dir.Write("new/.keep", "")).parent_path().string();
-  const std::string folder = fs::path(m_dir.Write("project/.keep", "")).parent_path().string();
-  fs::remove(reference + "/.keep");
-  fs::remove(folder + "/.keep");
+  // On a tmpfs where one can be mounted: syncing costs nothing there, so
+  // more rounds fit in the time.
+  SmallFileSystem fast(16 * 1024 * 1024);
+  const std::string base = fast.Mounted() ? fast.Path() : m_dir.Path();
+  const std::string folder = base + "/project", reference = base + "/new";
+  fs::create_directory(folder);
+  fs::create_directory(reference);
 
   CWebProject newer;
+  UseWebData(m_newProgram, true);
   UseVersion(newer, reference, true);
   const auto start = std::chrono::steady_clock::now();
   WriteEverything(newer);
@@ -210,6 +217,7 @@ TEST_F(WritingProject, AKilledWriteLeavesEveryFileOldOrNew) {
   newer.m_path = folder + "/P.fvw";
 
   CWebProject older;
+  UseWebData(m_oldProgram, false);
   UseVersion(older, folder, false);
   WriteEverything(older);
   const Snapshot oldFiles = Files(folder);
@@ -226,6 +234,7 @@ TEST_F(WritingProject, AKilledWriteLeavesEveryFileOldOrNew) {
     ASSERT_GE(child, 0);
     if (child == 0) {
       try {
+        InitWebDataFor(m_newProgram + "/folivo");
         for (;;)
           WriteEverything(newer);
       } catch (...) {
