@@ -42,9 +42,7 @@ void CopyFileContents(const std::string& source, const std::string& target) {
   auto bytes = std::make_unique_for_overwrite<char[]>(std::max<std::size_t>(length, 1));
   const std::size_t size = in.Read(bytes.get(), length);
   in.Close();
-  CFile out(target, CFile::modeCreate | CFile::modeWrite);
-  out.Write(bytes.get(), size);
-  out.Close();
+  WriteWholeFile(target, {bytes.get(), size});
 }
 
 void CWebProject::WriteAllPages() {
@@ -55,9 +53,7 @@ void CWebProject::WriteAllPages() {
     const PageRecord& page = m_pages[static_cast<std::size_t>(p)];
     const auto size = std::clamp<std::size_t>(static_cast<std::size_t>(std::max(page.m_htmlLength, 0)), 0,
                                               page.m_html.size());
-    CFile file(m_folder + GetPageFileName(p), CFile::modeCreate | CFile::modeWrite);
-    file.Write(page.m_html.data(), size);
-    file.Close();
+    WriteWholeFile(PathInFolder(GetPageFileName(p)), {page.m_html.data(), size});
   }
 }
 
@@ -68,9 +64,9 @@ void CWebProject::CopyStyleFiles() {
 }
 
 void CWebProject::CopyDataFile(std::int16_t index) {
-  const std::string source = GetWebDataPath(index);
+  const std::string source = GetWebDataFilePath(index);
   CFile file(source, CFile::modeRead);
   const std::string name = file.GetFileName();
   file.Close();
-  CopyFileContents(source, m_folder + "/" + name);
+  CopyFileContents(source, PathInFolder(name));
 }

@@ -11,8 +11,9 @@ struct SupportFileRange {
 };
 SupportFileRange GetSupportFileRange(int type, int style);
 
-// Copies one file whole. The source is read before the target is created, so
-// a file copied onto itself keeps its bytes. Throws CFileException when the
-// source cannot be read or the target cannot be created or written; both
-// files are closed on every path.
+// Copies one file whole. The source is read before the target is written, so
+// a file copied onto itself keeps its bytes; the target is replaced whole or
+// not at all. Throws CFileException when the source cannot be read or the
+// target cannot be written (any old target is then as it was); both files are
+// closed on every path.
 void CopyFileContents(const std::string& source, const std::string& target);

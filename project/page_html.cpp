@@ -203,7 +203,7 @@ std::int16_t GetPageTemplateEntry(int type, int style, int page) {
 
 void CWebProject::BuildPageHtml() {
   UpdatePageStarted();
-  const std::string path = GetWebDataPath(GetPageTemplateEntry(m_type, m_style, m_curPage));
+  const std::string path = GetWebDataFilePath(GetPageTemplateEntry(m_type, m_style, m_curPage));
   const TemplateBytes bytes(path);
   m_footnoteNumber = 0;
   PageBuilder builder(*this, bytes);

@@ -30,12 +30,17 @@ struct PageRecord {
   std::string m_pictureName1;
   RECT m_pictureRect1{};
   std::int16_t m_pictureKind1 = 0;
+  // True while the picture in memory is the one in the file at
+  // m_picturePath1 (reloaded from it or stored to it), so a copy of the
+  // project can take that file's bytes instead of encoding it again.
+  bool m_pictureInFile1 = false;
 
   std::unique_ptr<SECPictureBase> m_picture2;
   std::string m_picturePath2;
   std::string m_pictureName2;
   RECT m_pictureRect2{};
   std::int16_t m_pictureKind2 = 0;
+  bool m_pictureInFile2 = false;
 
   std::int32_t m_footnoteCount1 = 0;
   std::array<std::int32_t, 4> m_footnotePos1{};

@@ -6,6 +6,7 @@
 #include "platform/core/sec_gif.h"
 #include "platform/core/sec_jpeg.h"
 #include "project/bitmap_utils.h"
+#include "project/page_files.h"
 #include "project/web_project.h"
 
 #include <algorithm>
@@ -23,6 +24,7 @@ struct Slot {
   std::string* name;
   RECT* rect;
   std::int16_t* kind;
+  bool* inFile;
 };
 
 bool ValidPage(std::int16_t page) {
@@ -31,10 +33,10 @@ bool ValidPage(std::int16_t page) {
 
 Slot SlotOf(PageRecord& record, std::int16_t element) {
   if (element == ELEMENT_PICTURE1)
-    return {&record.m_picture1, &record.m_picturePath1, &record.m_pictureName1, &record.m_pictureRect1,
-            &record.m_pictureKind1};
-  return {&record.m_picture2, &record.m_picturePath2, &record.m_pictureName2, &record.m_pictureRect2,
-          &record.m_pictureKind2};
+    return {&record.m_picture1,     &record.m_picturePath1, &record.m_pictureName1,
+            &record.m_pictureRect1, &record.m_pictureKind1, &record.m_pictureInFile1};
+  return {&record.m_picture2,     &record.m_picturePath2, &record.m_pictureName2,
+          &record.m_pictureRect2, &record.m_pictureKind2, &record.m_pictureInFile2};
 }
 
 // The size a picture of w x h takes on a page.
@@ -134,6 +136,7 @@ std::int16_t CWebProject::LoadPicture(CDC* dc, std::int16_t page, std::int16_t e
   *slot.name = name;
   *slot.kind = kind;
   *slot.rect = rect;
+  *slot.inFile = false;
   FitPicture(dc, slot.kind, slot.picture, slot.rect);
   m_pictureChanged = 1;
   return 0;
@@ -185,16 +188,28 @@ void CWebProject::SavePicture(std::int16_t page, std::int16_t element, std::int1
   std::string name = StoredPictureName(page, element, *slot.kind);
   if (name.empty())
     return;
-  std::string path = m_folder + "/" + name;
+  const std::string path = PathInFolder(name);
+  // A copy of the project takes an unchanged picture's stored file as it is:
+  // encoding it again would lose a little of a JPEG picture every time.
+  const std::string source = *slot.path;
+  if (updateElement == 0 && *slot.inFile && source != path && FileExists(source)) {
+    CopyFileContents(source, path);
+    return;
+  }
   if (updateElement != 0) {
     *slot.name = name;
     *slot.path = path;
+    *slot.inFile = false;
     record.SetText(element, name);
   }
   // A picture that cannot be written must not pass for stored: the caller's
-  // action ends with the file message, as for any file that cannot be written.
-  if (!(*slot.picture)->SaveToFile(path))
-    throw CFileException(CFileException::generic, path);
+  // action ends with the message its cause calls for, as for any other file.
+  SECPictureBase& picture = **slot.picture;
+  picture.m_saveFailure.reset();
+  if (!picture.SaveToFile(path))
+    throw picture.m_saveFailure.value_or(CFileException(CFileException::generic, path));
+  if (updateElement != 0)
+    *slot.inFile = true;
 }
 
 namespace {
@@ -203,16 +218,19 @@ namespace {
 // unreadable.
 bool LoadStoredPicture(CWebProject& project, std::int16_t page, std::int16_t element) {
   std::string name(project.m_pages[static_cast<std::size_t>(page)].TextView(element));
-  if (!IsPlainFileName(name))
+  if (!IsPlainFileName(name) || project.m_folder.empty())
     return false;
-  std::string path = project.m_folder + "/" + name;
+  std::string path = project.PathInFolder(name);
   if (!FileExists(path))
     return false;
   try {
-    return project.LoadPicture(nullptr, page, element, path, name, 0) == 0;
+    if (project.LoadPicture(nullptr, page, element, path, name, 0) != 0)
+      return false;
   } catch (const CFileException&) {
     return false;
   }
+  *SlotOf(project.m_pages[static_cast<std::size_t>(page)], element).inFile = true;
+  return true;
 }
 } // namespace
 

@@ -158,9 +158,9 @@ bool DecodeProjectFile(std::span<const std::uint8_t> bytes, CWebProject& project
 std::int16_t CWebProject::Save(const std::string& folder, const std::string& name) {
   std::string newFolder = m_folder, newName = m_name, newPath = m_path;
   if (!folder.empty()) {
-    newFolder = folder;
+    newFolder = GetAbsolutePath(folder);
     newName = name;
-    newPath = folder + "/" + name + ".fvw";
+    newPath = newFolder + "/" + name + ".fvw";
   }
   // Written beside the old file and renamed over it on Close, so a failed
   // save leaves the last good project file whole.
@@ -194,10 +194,12 @@ std::int16_t CWebProject::Open(const std::string& path) {
     AfxMessageBox(kFileRejected, MB_OK);
     return 1;
   }
-  std::string fileName = path.substr(path.rfind('/') == std::string::npos ? 0 : path.rfind('/') + 1);
-  m_path = path;
-  m_name = StripExtension(fileName);
-  m_folder = GetDirectoryOf(path);
+  // A path without a folder part is taken from the current folder, so the
+  // project's files go beside its project file and never to the root.
+  const std::string absolute = GetAbsolutePath(path);
+  m_path = absolute;
+  m_name = StripExtension(absolute.substr(absolute.rfind('/') + 1));
+  m_folder = GetDirectoryOf(absolute);
   ReloadAllPictures();
   return 0;
 }

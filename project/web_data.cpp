@@ -97,6 +97,15 @@ const char* GetWebDataPath(int i) {
   return JoinWithFolder(entry);
 }
 
+std::string GetWebDataFilePath(int i) {
+  const bool listed = i >= 0 && i < g_webDataCount && g_webDataNames[i][0] != '\0';
+  std::string path = GetWebDataPath(i);
+  if (!listed || path == g_webDataFolder)
+    throw CFileException(CFileException::fileNotFound,
+                         "The file of entry " + std::to_string(i) + " in " + GetListFilePath(0));
+  return path;
+}
+
 const char* GetListFilePath(int i) {
   return JoinWithFolder(TableEntry(kListFileNames, i));
 }

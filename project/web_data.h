@@ -43,6 +43,10 @@ void ReadWebDataList(std::string_view text);
 // too long for the buffer, gives the folder path alone, so opening it fails
 // rather than reaching some other file.
 const char* GetWebDataPath(int i);
+// The path of entry i as GetWebDataPath gives it, for opening that file.
+// Throws CFileException (fileNotFound) naming the entry and the list file
+// when the list has no usable entry i.
+std::string GetWebDataFilePath(int i);
 // The WebData folder path followed by list-file name i (only 0 exists).
 const char* GetListFilePath(int i);
 // Page file name i, 0 to 2, with its leading separator.

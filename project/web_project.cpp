@@ -1,5 +1,7 @@
 #include "project/web_project.h"
 
+#include "platform/core/file.h"
+
 CWebProject* g_project = nullptr;
 
 CWebProject::CWebProject() = default;
@@ -49,4 +51,12 @@ std::int16_t CWebProject::ClearPicture(std::int16_t element) {
     return 0;
   page.ClearText(element);
   return 0;
+}
+
+std::string CWebProject::PathInFolder(std::string_view name) const {
+  if (name.starts_with('/'))
+    name.remove_prefix(1);
+  if (m_folder.empty())
+    throw CFileException(CFileException::badPath, std::string(name));
+  return m_folder + "/" + std::string(name);
 }

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 
 class CWnd;
 
@@ -107,7 +108,10 @@ public:
                                    const std::string& name, std::int16_t showErrors);
   // Writes the slot's picture into the project folder under its stored name;
   // with updateElement the element and the slot take that name (before the
-  // write). Throws CFileException when the file cannot be written.
+  // write). Without it (a copy of the project into another folder), a
+  // picture that is still the stored file it was reloaded from or stored to
+  // is copied from that file byte for byte, not encoded again. Throws
+  // CFileException, with the cause, when the file cannot be written.
   virtual void SavePicture(std::int16_t page, std::int16_t element, std::int16_t updateElement);
   // Reduces a picture larger than 256 x 256 to fit, and turns GIF and BMP
   // pictures into JPEG ones; nothing without a drawing context.
@@ -120,6 +124,11 @@ public:
                            const std::string* text2);
 
   PageRecord& CurrentPage() { return m_pages[static_cast<std::size_t>(m_curPage)]; }
+
+  // m_folder joined with the file name (a leading '/' of name is its own).
+  // Throws CFileException (badPath, naming the file) when the project has no
+  // folder, so nothing of it is ever written at the root of the file system.
+  std::string PathInFolder(std::string_view name) const;
 
   // Header block stored at the start of the project file.
   std::int32_t m_magic = kMagic;

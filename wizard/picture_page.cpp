@@ -57,7 +57,7 @@ int WriteTemporaryBmp(const std::vector<std::uint8_t>& dib, std::string* path, s
   std::snprintf(fileName, sizeof fileName, "Image%.5d.bmp", NextPictureNumber());
   if (length == 0 || length >= sizeof folder)
     throw CFileException(CFileException::badPath, fileName);
-  CFile file(std::string(folder) + fileName, CFile::modeCreate | CFile::modeWrite);
+  CFile file(std::string(folder) + fileName, CFile::modeCreate | CFile::modeWrite | CFile::modeReplace);
   HGLOBAL block = GlobalAlloc(0, dib.size());
   std::memcpy(GlobalLock(block), dib.data(), dib.size());
   GlobalUnlock(block);

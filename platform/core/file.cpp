@@ -6,7 +6,6 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
-#include <vector>
 
 CFileException::CFileException(Cause cause, std::string fileName, int osError)
     : std::runtime_error(Describe(cause, fileName)), m_cause(cause), m_fileName(std::move(fileName)),
@@ -72,18 +71,11 @@ void CFile::Open(const std::string& path, unsigned flags) {
     throw CFileException(path.empty() ? CFileException::fileNotFound : CFileException::badPath, path);
   const bool write = (flags & modeWrite) != 0;
   if (write && (flags & modeReplace)) {
-    std::string pattern = path + ".~XXXXXX";
-    std::vector<char> name(pattern.begin(), pattern.end());
-    name.push_back('\0');
-    int fd = mkostemp(name.data(), O_CLOEXEC);
-    if (fd < 0)
-      Fail(errno);
-    // mkostemp makes the file private; give it the mode a new file gets.
-    mode_t mask = umask(0);
-    umask(mask);
-    fchmod(fd, 0666 & ~mask);
-    m_fd = fd;
-    m_tempPath = name.data();
+    auto replacement = std::make_unique<CFileReplacement>();
+    if (int error = replacement->Begin(path); error != 0)
+      Fail(error);
+    m_fd = replacement->Descriptor();
+    m_replacement = std::move(replacement);
     return;
   }
   int oflags = O_CLOEXEC;
@@ -144,29 +136,23 @@ void CFile::Close() {
   if (m_fd < 0)
     return;
   int error = 0;
-  if (!m_tempPath.empty() && fsync(m_fd) != 0)
+  if (m_replacement) {
+    error = m_replacement->Commit();
+    m_replacement.reset();
+  } else if (::close(m_fd) != 0) {
     error = errno;
-  if (::close(m_fd) != 0 && error == 0)
-    error = errno;
-  m_fd = -1;
-  if (!m_tempPath.empty()) {
-    if (error == 0 && ::rename(m_tempPath.c_str(), m_path.c_str()) != 0)
-      error = errno;
-    if (error != 0)
-      ::unlink(m_tempPath.c_str());
-    m_tempPath.clear();
   }
+  m_fd = -1;
   if (error != 0)
     Fail(error);
 }
 
 void CFile::Abort() noexcept {
-  if (m_fd >= 0)
+  if (m_replacement)
+    m_replacement.reset(); // closes and removes the temporary file
+  else if (m_fd >= 0)
     ::close(m_fd);
   m_fd = -1;
-  if (!m_tempPath.empty())
-    ::unlink(m_tempPath.c_str());
-  m_tempPath.clear();
 }
 
 std::string CFile::GetFileName() const {
@@ -177,6 +163,25 @@ std::string CFile::GetFileName() const {
 bool CFile::GetStatus(const std::string& path) {
   struct stat st {};
   return !path.empty() && ::stat(path.c_str(), &st) == 0;
+}
+
+void WriteWholeFile(const std::string& path, std::string_view bytes) {
+  CFile file(path, CFile::modeCreate | CFile::modeWrite | CFile::modeReplace);
+  file.Write(bytes.data(), bytes.size());
+  file.Close();
+}
+
+std::string GetAbsolutePath(const std::string& path) {
+  if (path.empty() || path.front() == '/')
+    return path;
+  char buffer[PATH_MAX];
+  if (::getcwd(buffer, sizeof buffer) == nullptr)
+    return path;
+  std::string relative = path;
+  while (relative.starts_with("./"))
+    relative.erase(0, 2);
+  std::string folder = buffer;
+  return folder == "/" ? folder + relative : folder + "/" + relative;
 }
 
 std::string ReadWholeFile(const std::string& path) {

@@ -1,9 +1,13 @@
 #pragma once
 
+#include "platform/core/file_replacement.h"
+
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 
 // Raised by CFile when a file cannot be opened, created, read or written.
 // It names the file and the cause; the command dispatch of the user
@@ -35,8 +39,9 @@ public:
     modeWrite = 0x0001,
     modeCreate = 0x1000,
     // With modeCreate | modeWrite: the bytes go to a temporary file beside
-    // the target, which Close() renames over it. Until then the old file
-    // stays as it was, and a file that is never closed leaves it untouched.
+    // the target, which Close() syncs and renames over it (CFileReplacement).
+    // Until then the old file stays as it was, and a file that is never
+    // closed leaves it untouched and no temporary file behind.
     modeReplace = 0x10000,
   };
 
@@ -57,7 +62,7 @@ public:
   std::size_t Read(void* buffer, std::size_t count);
   // Writes all bytes or throws (a full disk gives diskFull).
   void Write(const void* buffer, std::size_t count);
-  // Flushes, closes and, for modeReplace, renames into place; throws when
+  // Closes and, for modeReplace, syncs and renames into place; throws when
   // any of that fails (the temporary file is then removed).
   void Close();
   // Closes without throwing; a pending replacement is discarded.
@@ -76,11 +81,20 @@ private:
 
   int m_fd = -1;
   std::string m_path;
-  std::string m_tempPath; // set while a replacement is pending
+  std::unique_ptr<CFileReplacement> m_replacement; // set while one is pending
 };
 
 // Reads a whole file; throws CFileException.
 std::string ReadWholeFile(const std::string& path);
+
+// Writes a whole file through modeReplace: path then holds exactly bytes, or
+// on a failure (CFileException naming path) its old content.
+void WriteWholeFile(const std::string& path, std::string_view bytes);
+
+// path made absolute against the current folder; an absolute or empty path
+// is returned as it is, and so is a relative one when the current folder
+// cannot be told.
+std::string GetAbsolutePath(const std::string& path);
 
 // Creates one folder (its parent must exist). Returns false and leaves errno
 // set when it cannot; an existing folder is a failure too.

@@ -71,12 +71,11 @@ int SECPictureBase::DrawHalftone(CDC* dc, int x, int y, int w, int h, int sx, in
   return result;
 }
 
-BOOL WritePictureFile(const std::string& path, std::span<const std::uint8_t> bytes) {
+BOOL SECPictureBase::WritePictureFile(const std::string& path, std::span<const std::uint8_t> bytes) {
   try {
-    CFile file(path, CFile::modeCreate | CFile::modeWrite | CFile::modeReplace);
-    file.Write(bytes.data(), bytes.size());
-    file.Close();
-  } catch (const CFileException&) {
+    WriteWholeFile(path, {reinterpret_cast<const char*>(bytes.data()), bytes.size()});
+  } catch (const CFileException& failure) {
+    m_saveFailure = failure;
     return FALSE;
   }
   return TRUE;

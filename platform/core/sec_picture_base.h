@@ -3,12 +3,14 @@
 #include "platform/core/bitmap.h"
 #include "platform/core/device_context.h"
 #include "platform/core/dib.h"
+#include "platform/core/file.h"
 #include "platform/core/geometry.h"
 #include "platform/core/palette.h"
 #include "platform/core/win_types.h"
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
@@ -27,8 +29,9 @@ public:
   virtual BOOL LoadFromFile(const std::string& path);
   // Decodes file bytes held in memory, as LoadFromFile.
   virtual BOOL LoadFromMemory(std::span<const std::uint8_t> bytes) = 0;
-  // Creates or replaces the file. 0 when it could not be written (the old
-  // file, if any, is then left whole) or there is no picture.
+  // Creates or replaces the file whole. 0 when it could not be written (the
+  // old file, if any, is then left whole and m_saveFailure says why) or
+  // there is no picture.
   virtual BOOL SaveToFile(const std::string& path) = 0;
 
   // The picture becomes the pixels of bitmap, 24 bits per pixel, read
@@ -62,14 +65,16 @@ public:
   // The size the file gives the picture; it differs from m_width and
   // m_height only after a reduced decode.
   SIZE m_fileSize{};
+  // Set by a SaveToFile whose file could not be written: why (callers clear
+  // it before a save; a picture that cannot be encoded leaves it alone).
+  std::optional<CFileException> m_saveFailure;
 
 protected:
   SECPictureBase() = default;
   // Sets every field from a 40-byte header (biSizeImage is recomputed), its
   // colour table or masks, and bottom-up rows.
   void SetDib(BITMAPINFOHEADER header, std::span<const std::uint8_t> colours, std::vector<std::uint8_t> bits);
+  // Writes the encoded file whole (WriteWholeFile). FALSE, with the cause in
+  // m_saveFailure, when that fails.
+  BOOL WritePictureFile(const std::string& path, std::span<const std::uint8_t> bytes);
 };
-
-// Writes bytes to path through a replacing file, so a failed write leaves any
-// old file whole. FALSE when anything fails.
-BOOL WritePictureFile(const std::string& path, std::span<const std::uint8_t> bytes);

@@ -1,7 +1,7 @@
 # Helpers of the end-to-end scripts, driving the real wizard with X input
 # events. They use the calling script's variables: build, probe, shots, work
-# (with messages.log), pid and sheet of the running wizard, project_file, and
-# the template and control ids named IDD_... and IDC_....
+# (with messages.log), pid and sheet of the running wizard and project_file;
+# they name templates and controls by the ids at the end.
 
 fail() {
   echo "FAIL: $*" >&2
@@ -39,21 +39,32 @@ shot() {
   import -window "$1" "$shots/$2.png"
 }
 # Clicks at (dx, dy) pixels inside a control of a template shown in window.
+# The pointer leaves first: a synced move to where it already is waits for a
+# motion that never comes, and the click lands late.
 click_at() {
   local window="$1" template="$2" control="$3" x y w h
   read -r x y w h < <("$probe" rect "$template" "$control") || fail "no control $control in template $template"
-  xdotool windowraise "$window" mousemove --sync --window "$window" $((x + ${4:-w / 2})) $((y + ${5:-h / 2})) click 1
+  xdotool mousemove 0 0 windowraise "$window" mousemove --sync --window "$window" \
+    $((x + ${4:-w / 2})) $((y + ${5:-h / 2})) click 1
 }
 # The banner at the top of the sheet names the page shown; the rest of the
 # page may blink (a text cursor).
 banner_hash() { xdotool windowraise "$sheet" && import -window "$sheet" -crop 570x60+0+0 rgb:- 2>/dev/null | md5sum; }
 banner_changed_from() { [ "$(banner_hash)" != "$1" ]; }
+# The banner has stopped changing: the page is painted and takes clicks.
+banner_settled() {
+  local first
+  first="$(banner_hash)"
+  sleep 0.2
+  [ "$(banner_hash)" = "$first" ]
+}
 # Clicks a control of the sheet's page and waits until another page shows.
 click_page() {
   local before
   before="$(banner_hash)"
   click_at "$sheet" "$@"
   poll 30 banner_changed_from "$before" || fail "no other page after control $2 of template $1"
+  poll 30 banner_settled || fail "the page after control $2 of template $1 did not settle"
 }
 # Clicks a control of the sheet's page that changes the page itself.
 click_control() {
@@ -134,3 +145,17 @@ expect_viewer() {
   sleep 0.5 # the title comes with the load; let the last paint land for the picture
   shot "$(viewer_window)" "$2"
 }
+
+# Template ids and control ids of the road.
+IDD_WELCOME=102 IDD_NAME_PROJECT=103 IDD_PROJECT_TYPE=104 IDD_FINISH=105 IDD_PAGE_BUILDER=106
+IDD_TEXT_PAGE=107 IDD_STYLE=212 IDD_HEADER_PAGE=213 IDD_TITLE_PAGE=214 IDD_PICTURE_PAGE=215 IDD_CAPTION=226
+IDD_FOOTNOTE=227 IDD_BEFORE_START=229 IDD_PAGE1_PARTIAL=231 IDD_PAGE2_PARTIAL=234 IDD_PAGE2_EMPTY=235
+IDD_PAGE3_EMPTY=238 IDD_EXIT_CONFIRM=239
+IDD_PROJECT_DRIVE=253
+IDOK=1 IDC_NEW_PROJECT_PICTURE=1002 IDC_REPORT=1003 IDC_NEWSLETTER=1004 IDC_FOLDER_PICTURE=1007 IDC_MODIFY_PROJECT_PICTURE=1008
+IDC_FIRST_STYLE=1011 IDC_SECOND_STYLE=1012 IDC_PERSONAL=1005 IDC_THIRD_STYLE=1204 IDC_DIAGRAM=1202 IDC_NEXT=2000 IDC_VIEW_PAGE=2003 IDC_EXIT=2016
+IDC_ELEMENT_OK=2014 IDC_PASTE=2012
+IDC_HEADLINE=1021 IDC_NAME=1018 IDC_DATE=1020 IDC_TITLE=1018 IDC_TEXT=1018 IDC_SELECT_TEXT=2006
+IDC_ADD_FOOTNOTE=2008 IDC_FOOTNOTE_TEXT=1018 IDC_SELECT_PICTURE=1015 IDC_ENTER_CAPTION=1016
+IDC_PASTE_PICTURE=1014 IDC_CAPTION_TEXT=1018 IDC_COPYRIGHT=1017
+IDC_SAVE_TO_DISKETTE=2005 IDC_PRINT_INFO=2007 IDC_PROJECT_NAME=1009 IDC_DRIVE_LIST=1022

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -139,8 +140,43 @@ TEST_F(PageFiles, CopiesIntoTheProjectFolderItselfUnchanged) {
 TEST_F(PageFiles, AnEntryTheListLacksFailsBeforeAnyTargetIsMade) {
   UseList({"/viewer"});
   project.m_folder = folder;
-  EXPECT_THROW(project.CopyDataFile(40), CFileException);
+  try {
+    project.CopyDataFile(40);
+    FAIL() << "a missing entry was copied";
+  } catch (const CFileException& e) {
+    EXPECT_EQ(e.m_cause, CFileException::fileNotFound);
+    EXPECT_EQ(std::string(e.what()),
+              "The file of entry 40 in " + dir / "WebData/Web_dir.txt" + " was not found.");
+  }
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder), {}), 1); // only .keep
+}
+
+// A project with no folder (never saved, or reset by a rejected file) writes
+// nothing, and above all nothing at the root of the file system.
+TEST_F(PageFiles, AProjectWithoutAFolderWritesNothing) {
+  UseNewsletterTemplates();
+  project.m_folder.clear();
+  const bool rootHadIndex = std::filesystem::exists("/index.htm");
+  struct Case {
+    const char* name;
+    std::function<void()> write;
+    const char* file;
+  };
+  const Case cases[] = {
+      {"WriteAllPages", [&] { project.WriteAllPages(); }, "index.htm"},
+      {"CopyDataFile", [&] { project.CopyDataFile(7); }, "t1.htm"},
+  };
+  for (const Case& c : cases) {
+    try {
+      c.write();
+      ADD_FAILURE() << c.name << " wrote without a folder";
+    } catch (const CFileException& e) {
+      EXPECT_EQ(e.m_cause, CFileException::badPath) << c.name;
+      EXPECT_EQ(e.m_fileName, c.file) << c.name;
+    }
+  }
+  EXPECT_EQ(std::filesystem::exists("/index.htm"), rootHadIndex);
+  EXPECT_FALSE(std::filesystem::exists("/t1.htm"));
 }
 
 TEST_F(PageFiles, CopyFailuresCloseBothFiles) {

@@ -221,8 +221,58 @@ TEST_F(PictureTest, APictureThatCannotBeWrittenRaisesTheFileException) {
     FAIL() << "a failed write passed for stored";
   } catch (const CFileException& e) {
     EXPECT_EQ(e.m_fileName, dir / "gone/IMG_P1_1.jpg");
+    EXPECT_EQ(e.m_cause, CFileException::fileNotFound) << "the cause is kept for the message";
   }
   EXPECT_EQ(Page(0).TextView(ELEMENT_PICTURE1), "IMG_P1_1.jpg");
+}
+
+// A copy of the project (update 0 into another folder) takes a picture that
+// is still its stored file byte for byte; only a picture that differs from
+// every stored file is encoded again.
+TEST_F(PictureTest, ACopyTakesAnUnchangedPictureFromItsStoredFile) {
+  const std::string copy = dir / "copy";
+  std::filesystem::create_directory(copy);
+  auto copied = [&](std::int16_t page, std::int16_t element) {
+    project.m_folder = copy;
+    project.SavePicture(page, element, 0);
+    project.m_folder = dir.Path();
+    return ReadBytes(copy + "/" + std::string(Page(page).TextView(element)));
+  };
+  // A stored file that encoding it again would change.
+  SECJpeg fine;
+  BITMAPINFOHEADER header = MakeDib24Header(64, 48);
+  fine.m_bitmapInfo.assign(reinterpret_cast<std::uint8_t*>(&header),
+                           reinterpret_cast<std::uint8_t*>(&header) + sizeof header);
+  fine.m_bits.resize(header.biSizeImage);
+  for (std::size_t i = 0; i < fine.m_bits.size(); ++i)
+    fine.m_bits[i] = static_cast<std::uint8_t>(i * 7919 % 251);
+  fine.m_quality = 95;
+  ASSERT_TRUE(fine.SaveToFile(dir / "IMG_P1_1.jpg"));
+  const std::string stored = ReadBytes(dir / "IMG_P1_1.jpg");
+
+  // Reloaded, as when the project is opened.
+  project.m_pages[0].SetText(ELEMENT_PICTURE1, "IMG_P1_1.jpg");
+  project.ReloadAllPictures();
+  EXPECT_EQ(copied(0, ELEMENT_PICTURE1), stored);
+
+  // Stored by the picture page in this run.
+  WritePicture(dir / "in.bmp", PICTURE_BMP, 50, 40);
+  ASSERT_EQ(project.LoadPicture(&dc, 1, ELEMENT_PICTURE2, dir / "in.bmp", "in.bmp", 0), 0);
+  project.SavePicture(1, ELEMENT_PICTURE2, 1);
+  EXPECT_EQ(copied(1, ELEMENT_PICTURE2), ReadBytes(dir / "IMG_P2_2.jpg"));
+
+  // Loaded but not stored: the picture in memory is what is copied.
+  fine.SaveToFile(dir / "user.jpg");
+  ASSERT_EQ(project.LoadPicture(nullptr, 0, ELEMENT_PICTURE1, dir / "user.jpg", "user.jpg", 0), 0);
+  ASSERT_TRUE(Page(0).m_picture1->SaveToFile(dir / "encoded.jpg"));
+  EXPECT_NE(ReadBytes(dir / "encoded.jpg"), stored);
+  EXPECT_EQ(copied(0, ELEMENT_PICTURE1), ReadBytes(dir / "encoded.jpg"));
+
+  // A stored file gone since it was loaded: the picture in memory is written.
+  project.m_pages[0].SetText(ELEMENT_PICTURE1, "IMG_P1_1.jpg");
+  project.ReloadPicture(0, ELEMENT_PICTURE1);
+  std::filesystem::remove(dir / "IMG_P1_1.jpg");
+  EXPECT_EQ(copied(0, ELEMENT_PICTURE1), ReadBytes(dir / "encoded.jpg"));
 }
 
 TEST_F(PictureTest, ReloadingAllReportsMissingPicturesOnce) {

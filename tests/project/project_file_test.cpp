@@ -88,6 +88,16 @@ TEST(ProjectFileSave, AFailedSaveLeavesNoCutFileBehind) {
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.Path()), {}), 1);
 }
 
+TEST(ProjectFileSave, ANameAsLongAsTheFileSystemTakesIsSaved) {
+  TempDir dir;
+  for (std::size_t length : {245u, 251u}) { // 251 + ".fvw" is the longest name
+    const std::string name(length, 'p');
+    CWebProject project;
+    ASSERT_NO_THROW(project.Save(dir.Path(), name)) << length;
+    EXPECT_EQ(ReadBytes(dir / (name + ".fvw")).size(), 481u) << length;
+  }
+}
+
 TEST(ProjectFileRoundTrip, GivesBackEveryStoredField) {
   TempDir dir;
   CWebProject saved;
@@ -208,6 +218,35 @@ TEST(ProjectFileOpen, NameAndFolderComeFromThePath) {
   opened.Save();
   EXPECT_EQ(ReadBytes(dir / "Other/Copy.fvw").size(), 482u);
   EXPECT_EQ(ReadBytes(dir / "My.Project/My.Project.fvw").size(), 481u);
+}
+
+// A project opened by a path without a folder part, as a program started in
+// the project's folder may give it, still has its folder.
+TEST(ProjectFileOpen, ARelativePathIsTakenFromTheCurrentFolder) {
+  TempDir dir;
+  std::filesystem::create_directories(dir / "sub");
+  CWebProject().Save(dir.Path(), "good");
+  CWebProject().Save(dir / "sub", "deep");
+  struct BackToTheCurrentFolder {
+    std::filesystem::path previous = std::filesystem::current_path();
+    ~BackToTheCurrentFolder() { std::filesystem::current_path(previous); }
+  } back;
+  std::filesystem::current_path(dir.Path());
+  const std::string here = std::filesystem::current_path().string();
+  struct Case {
+    const char* path;
+    std::string folder;
+    const char* name;
+  };
+  const Case cases[] = {
+      {"good.fvw", here, "good"}, {"./good.fvw", here, "good"}, {"sub/deep.fvw", here + "/sub", "deep"}};
+  for (const Case& c : cases) {
+    CWebProject project;
+    ASSERT_EQ(project.Open(c.path), 0) << c.path;
+    EXPECT_EQ(project.m_folder, c.folder) << c.path;
+    EXPECT_EQ(project.m_path, c.folder + "/" + c.name + ".fvw") << c.path;
+    EXPECT_EQ(project.m_name, c.name) << c.path;
+  }
 }
 
 TEST(ProjectFileOpen, AFileThatCannotBeOpenedRaisesAfterTheReset) {

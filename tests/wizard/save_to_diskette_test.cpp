@@ -2,9 +2,11 @@
 
 #include "platform/core/device_context.h"
 #include "platform/core/file.h"
+#include "platform/core/file_replacement.h"
 #include "platform/ui/removable_drives.h"
 #include "resources/resource_ids.h"
 #include "tests/platform_ui/ui_test_support.h"
+#include "tests/support/small_file_system.h"
 #include "tests/wizard/modal_answers.h"
 #include "tests/wizard/sheet_fixture.h"
 #include "tests/wizard/wizard_test_support.h"
@@ -274,6 +276,76 @@ TEST_F(SaveToDiskette, FailedCopyLeavesTheProjectInItsOwnFolder) {
   EXPECT_TRUE(fs::exists(own / "index.htm"));
   EXPECT_EQ(ReadBytes(removable / "a/Broken/Broken.fvw"), copied);
   EXPECT_FALSE(fs::exists(removable / "a/Broken/index.htm"));
+}
+
+// The project's own folder as the wizard leaves it, with a picture.
+void WriteOwnProject(const TempDir& own) {
+  g_project->m_type = PROJECT_NEWSLETTER;
+  g_project->m_style = 1;
+  g_project->m_pages[0].SetText(ELEMENT_HEADLINE, "Volcanoes");
+  g_project->m_pages[0].SetText(ELEMENT_TEXT1, std::string(30000, 'v'));
+  const std::string red = own / "red.bmp";
+  SolidImage(300, 200, Qt::red).save(QString::fromStdString(red), "BMP");
+  CDC dc;
+  ASSERT_EQ(g_project->LoadPicture(&dc, 0, ELEMENT_PICTURE1, red, "red.bmp", 0), 0);
+  g_project->SavePicture(0, ELEMENT_PICTURE1, 1);
+  fs::remove(red);
+  g_project->Save();
+  g_project->CopyStyleFiles();
+  g_project->WriteAllPages();
+}
+
+// A stick with too little room: the copy stops with the message for its
+// cause, every file it did write is whole, nothing temporary is left, an
+// earlier copy on the stick is untouched and the project stays in its own
+// folder.
+TEST_F(SaveToDiskette, ANearlyFullDriveGetsOnlyWholeFiles) {
+  SmallFileSystem stick(1024 * 1024);
+  if (!stick.Mounted())
+    GTEST_SKIP() << "no small file system to stand for a full stick: " << stick.SkipReason();
+  WriteOwnProject(own);
+  fs::create_directory(stick / "Earlier");
+  WriteWholeFile(stick / "Earlier/index.htm", "an earlier copy");
+  drives = {stick.Path()};
+  ASSERT_TRUE(stick.Fill(40 * 1024)); // room for the project file, not for the pages
+
+  Press({Answer(stick.Path(), "Copy")});
+  const std::string copy = stick / "Copy";
+  ASSERT_EQ(messages.messages.size(), 1u);
+  EXPECT_TRUE(
+      messages.messages[0].starts_with("There is not enough space on the disk to write " + copy + "/"))
+      << messages.messages[0];
+  EXPECT_FALSE(FilesIn(copy).empty()) << "the stick took some files before it was full";
+  for (const std::string& name : FilesIn(copy)) {
+    EXPECT_FALSE(CFileReplacement::IsTemporaryName(name)) << name;
+    EXPECT_EQ(ReadBytes(copy + "/" + name), ReadBytes(own / (name == "Copy.fvw" ? "Volcanoes.fvw" : name)))
+        << name << " is cut";
+  }
+  EXPECT_EQ(ReadBytes(stick / "Earlier/index.htm"), "an earlier copy");
+  EXPECT_EQ(g_project->m_folder, own.Path());
+  EXPECT_EQ(g_project->m_path, own / "Volcanoes.fvw");
+}
+
+TEST_F(SaveToDiskette, AWriteProtectedDriveIsRefusedByTheDialog) {
+  SmallFileSystem stick(256 * 1024);
+  if (!stick.Mounted())
+    GTEST_SKIP() << "no small file system to stand for a write-protected stick: " << stick.SkipReason();
+  WriteOwnProject(own);
+  fs::create_directory(stick / "Earlier");
+  WriteWholeFile(stick / "Earlier/index.htm", "an earlier copy");
+  drives = {stick.Path()};
+  ASSERT_TRUE(stick.MakeReadOnly());
+
+  Press({[&](CDialog& d) {
+    Answer(stick.Path(), "Copy")(d);
+    EXPECT_TRUE(d.isVisible());
+    d.ClickDlgItem(IDCANCEL);
+  }});
+  EXPECT_EQ(messages.messages, std::vector<std::string>{"Your project could not be created: unable to create "
+                                                        "new folder \"" +
+                                                        stick / "Copy" + "\"."});
+  EXPECT_EQ(FilesIn(stick.Path()), (std::set<std::string>{"Earlier"}));
+  EXPECT_EQ(ReadBytes(stick / "Earlier/index.htm"), "an earlier copy");
 }
 
 TEST(IsPathAccessible, TellsWhetherAPathIsThere) {
