@@ -11,4 +11,7 @@ public:
   BOOL LoadFromMemory(std::span<const std::uint8_t> bytes) override;
   // Writes the file header, m_bitmapInfo and m_bits.
   BOOL SaveToFile(const std::string& path) override;
+
+protected:
+  BOOL LoadFromOpenFile(CFile& file) override;
 };

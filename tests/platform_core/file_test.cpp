@@ -33,7 +33,7 @@ TEST(File, WriteThenReadBack) {
   char buffer[8] = {};
   EXPECT_EQ(in.Read(buffer, sizeof buffer), 5u);
   EXPECT_STREQ(buffer, "hello");
-  EXPECT_EQ(ReadWholeFile(path), "hello");
+  EXPECT_EQ(ReadWholeFile(path, 5), "hello");
 }
 
 TEST(File, CreateTruncates) {
