@@ -24,9 +24,6 @@ namespace {
 struct ErrorManager {
   jpeg_error_mgr base;
   std::jmp_buf jump;
-  // Set once every scanline is out: data that ends there lacks only its end
-  // marker.
-  bool finishing = false;
 };
 
 [[noreturn]] void ErrorExit(j_common_ptr cinfo) {
@@ -35,19 +32,37 @@ struct ErrorManager {
 
 void Silent(j_common_ptr) {}
 
-// Warnings that mean pixels were lost: data that ends early or cannot be
-// decoded. libjpeg would fill the rest with grey and go on; such a picture
-// is refused. Other warnings (bytes between markers, an unknown JFIF
-// revision or Adobe transform, a bad ICC marker, odd scan parameters) leave
-// every pixel decoded and the picture loads.
-bool LosesPixels(int code) {
+// True when a progressive file has not yet given every coefficient to its
+// last bit: some scans are missing.
+bool ScansMissing(j_common_ptr common) {
+  if (!common->is_decompressor)
+    return false;
+  auto* cinfo = reinterpret_cast<j_decompress_ptr>(common);
+  if (!cinfo->progressive_mode || cinfo->coef_bits == nullptr)
+    return false;
+  for (int c = 0; c < cinfo->num_components; ++c)
+    for (int k = 0; k < DCTSIZE2; ++k)
+      if (cinfo->coef_bits[c][k] != 0)
+        return true;
+  return false;
+}
+
+// Whether a warning means pixels were lost. libjpeg would fill them with
+// grey and go on; such a picture is refused. Lost are: entropy-coded data
+// that ends early (the decoder hits a marker or the end of the file while it
+// still needs bits), undecodable codes, and a progressive file that ends
+// before its last scan. A file that lacks only its end marker, bytes between
+// markers, an unknown JFIF revision or Adobe transform, a bad ICC marker or
+// odd scan parameters leave every pixel decoded, and the picture loads.
+bool LosesPixels(j_common_ptr cinfo, int code) {
   switch (code) {
-  case JWRN_JPEG_EOF:
   case JWRN_HIT_MARKER:
   case JWRN_MUST_RESYNC:
   case JWRN_HUFF_BAD_CODE:
   case JWRN_ARITH_BAD_CODE:
     return true;
+  case JWRN_JPEG_EOF:
+    return ScansMissing(cinfo);
   default:
     return false;
   }
@@ -56,11 +71,9 @@ bool LosesPixels(int code) {
 void EmitMessage(j_common_ptr cinfo, int level) {
   if (level >= 0)
     return; // trace messages
-  auto* errors = reinterpret_cast<ErrorManager*>(cinfo->err);
-  const int code = errors->base.msg_code;
-  if (LosesPixels(code) && !(code == JWRN_JPEG_EOF && errors->finishing))
+  if (LosesPixels(cinfo, cinfo->err->msg_code))
     ErrorExit(cinfo);
-  ++errors->base.num_warnings;
+  ++cinfo->err->num_warnings;
 }
 
 void InstallErrors(ErrorManager& errors) {
@@ -273,9 +286,8 @@ BOOL SECJpeg::Decode(CFile* file, std::span<const std::uint8_t> bytes) {
           }
         }
       }
-      s->errors.finishing = s->cinfo.output_scanline == s->cinfo.output_height;
+      decoded = s->cinfo.output_scanline == s->cinfo.output_height;
       jpeg_finish_decompress(&s->cinfo);
-      decoded = s->errors.finishing;
     }
   }
   jpeg_destroy_decompress(&s->cinfo);

@@ -274,4 +274,57 @@ TEST(ReducedDecode, ScalesByTheLargestFactorThatKeepsTheBound) {
   }
 }
 
+// Where libjpeg warns, pixels lost refuse the picture and anything else
+// lets it load; from the file and from memory alike.
+TEST(DamagedJpeg, LostPixelsAreRefusedHarmlessWarningsLoad) {
+  TempDir dir;
+  ASSERT_TRUE(Pattern<SECJpeg>(256, 192)->SaveToFile(dir / "whole.jpg"));
+  const std::string whole = ReadBytes(dir / "whole.jpg");
+  const std::string progressive = ReadBytes(kPictures + "jpeg_progressive.jpg");
+  const std::size_t scan = whole.find("\xFF\xDA");
+  ASSERT_NE(scan, std::string::npos);
+  const std::size_t middle = (scan + whole.size()) / 2;
+  struct Case {
+    const char* name;
+    std::string bytes;
+    bool loads;
+  };
+  const Case cases[] = {
+      {"whole", whole, true},
+      {"cut in its scan", whole.substr(0, middle), false},
+      {"cut in a progressive table", progressive.substr(0, 300), false},
+      {"cut between progressive scans", progressive.substr(0, progressive.find("\xFF\xDA", 300)), false},
+      {"bad Huffman codes in its scan",
+       [&] {
+         std::string b = whole;
+         for (std::size_t k = middle; k < middle + 64; k += 2)
+           b.replace(k, 2, "\xFF\x00");
+         return b;
+       }(),
+       false},
+      {"an end marker in its scan", whole.substr(0, middle) + "\xFF\xD9", false},
+      {"a progressive header claiming 12000 x 9000 pixels in 542 bytes",
+       [&] {
+         std::string b = progressive;
+         b.replace(163, 4, "\x23\x28\x2E\xE0"); // height 9000, width 12000
+         return b;
+       }(),
+       false},
+      {"bytes between two markers", whole.substr(0, 20) + "junk" + whole.substr(20), true},
+      {"without its end marker", whole.substr(0, whole.size() - 2), true},
+      {"progressive without its end marker", progressive.substr(0, progressive.size() - 2), true},
+  };
+  for (const Case& c : cases) {
+    SECJpeg fromFile, fromMemory;
+    fromFile.m_width = fromMemory.m_width = 7;
+    EXPECT_EQ(fromFile.LoadFromFile(dir.Write("case.jpg", c.bytes)) != 0, c.loads) << c.name;
+    EXPECT_EQ(fromMemory.LoadFromMemory(
+                  {reinterpret_cast<const std::uint8_t*>(c.bytes.data()), c.bytes.size()}) != 0,
+              c.loads)
+        << c.name;
+    EXPECT_EQ(fromFile.m_width != 7, c.loads) << c.name;
+    EXPECT_EQ(fromMemory.m_width, fromFile.m_width) << c.name;
+  }
+}
+
 } // namespace
