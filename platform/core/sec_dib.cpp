@@ -6,6 +6,16 @@
 #include <cstring>
 #include <new>
 
+// Random access to the bytes of a .bmp file, held in memory or read from
+// the file itself.
+class BmpInput {
+public:
+  virtual ~BmpInput() = default;
+  virtual std::uint64_t Size() const = 0;
+  // Reads up to count bytes at offset; fewer only at the end of the file.
+  virtual std::size_t ReadAt(std::uint64_t offset, std::uint8_t* out, std::size_t count) = 0;
+};
+
 namespace {
 
 std::uint16_t Le16(const std::uint8_t* p) {
@@ -69,16 +79,6 @@ bool DecodeRle(std::span<const std::uint8_t> data, bool four, int width, int hei
   return true;
 }
 
-// Random access to the bytes of a .bmp file, held in memory or read from
-// the file itself.
-class BmpInput {
-public:
-  virtual ~BmpInput() = default;
-  virtual std::uint64_t Size() const = 0;
-  // Reads up to count bytes at offset; fewer only at the end of the file.
-  virtual std::size_t ReadAt(std::uint64_t offset, std::uint8_t* out, std::size_t count) = 0;
-};
-
 class MemoryInput final : public BmpInput {
 public:
   explicit MemoryInput(std::span<const std::uint8_t> bytes) : m_bytes(bytes) {}
@@ -113,11 +113,84 @@ struct DecodedBmp {
   BITMAPINFOHEADER header;
   std::vector<std::uint8_t> colours;
   std::vector<std::uint8_t> rows;
+  SIZE fileSize{};
 };
 
-// Reads the headers and colour table, then the rows straight into place.
-// False when the bytes are not a .bmp picture this class reads.
-bool DecodeBmp(BmpInput& in, DecodedBmp& out) {
+// Largest whole factor that keeps the picture at least bound (or its own
+// size) in both directions; 1 without a bound.
+int ReductionFactor(std::int64_t width, std::int64_t height, SIZE bound) {
+  if (bound.cx <= 0 || bound.cy <= 0)
+    return 1;
+  std::int64_t needW = std::min<std::int64_t>(width, bound.cx),
+               needH = std::min<std::int64_t>(height, bound.cy);
+  std::int64_t d = std::max<std::int64_t>(1, std::min(width / needW, height / needH));
+  while (d > 1 && ((width + d - 1) / d < needW || (height + d - 1) / d < needH))
+    --d;
+  return static_cast<int>(d);
+}
+
+// Reads uncompressed rows d at a time and keeps the mean of each d x d
+// block, as a 24-bit picture: a large file is reduced on the way in and
+// never held whole.
+bool ReduceRows(BmpInput& in, std::uint64_t dataAt, const BITMAPINFOHEADER& header,
+                const std::vector<std::uint8_t>& colours, int d, DecodedBmp& out) {
+  const int width = header.biWidth;
+  const bool topDown = header.biHeight < 0;
+  const std::int64_t height = topDown ? -std::int64_t{header.biHeight} : header.biHeight;
+  const std::size_t stride = DibRowBytes(header.biBitCount, static_cast<std::uint32_t>(width));
+  const int outW = static_cast<int>((width + d - 1) / d), outH = static_cast<int>((height + d - 1) / d);
+  const std::size_t outStride = DibRowBytes(24, static_cast<std::uint32_t>(outW));
+  out.rows.assign(outStride * static_cast<std::size_t>(outH), 0);
+  std::vector<std::uint8_t> band(stride * static_cast<std::size_t>(d));
+  std::vector<std::uint8_t> bgr(static_cast<std::size_t>(width) * 3);
+  std::vector<std::uint64_t> sums(static_cast<std::size_t>(outW) * 3);
+  for (int oy = 0; oy < outH; ++oy) {
+    // Bottom-up rows oy * d onwards; which way round they lie in the band
+    // does not matter to their mean.
+    const std::int64_t first = std::int64_t{oy} * d, n = std::min<std::int64_t>(d, height - first);
+    const std::uint64_t at =
+        dataAt + static_cast<std::uint64_t>(topDown ? height - first - n : first) * stride;
+    const std::size_t bytes = static_cast<std::size_t>(n) * stride;
+    if (in.ReadAt(at, band.data(), bytes) < bytes)
+      return false;
+    BITMAPINFOHEADER bandHeader = header;
+    bandHeader.biHeight = static_cast<std::int32_t>(n);
+    DibRowReader reader(bandHeader, colours.data(), colours.size(), band.data());
+    if (!reader.Valid())
+      return false;
+    std::fill(sums.begin(), sums.end(), 0);
+    for (int y = 0; y < n; ++y) {
+      const std::uint8_t* row = bgr.data();
+      if (header.biBitCount == 24)
+        row = band.data() + static_cast<std::size_t>(y) * stride;
+      else
+        reader.ReadRow(y, bgr.data());
+      for (int x = 0; x < width; ++x) {
+        std::uint64_t* sum = &sums[static_cast<std::size_t>(x / d) * 3];
+        sum[0] += row[3 * x];
+        sum[1] += row[3 * x + 1];
+        sum[2] += row[3 * x + 2];
+      }
+    }
+    std::uint8_t* target = &out.rows[static_cast<std::size_t>(oy) * outStride];
+    for (int ox = 0; ox < outW; ++ox) {
+      const std::uint64_t count = static_cast<std::uint64_t>(std::min(d, width - ox * d)) * n;
+      for (int k = 0; k < 3; ++k)
+        target[3 * ox + k] =
+            static_cast<std::uint8_t>((sums[3 * static_cast<std::size_t>(ox) + k] + count / 2) / count);
+    }
+  }
+  out.header = MakeDib24Header(outW, outH);
+  out.header.biXPelsPerMeter = header.biXPelsPerMeter;
+  out.header.biYPelsPerMeter = header.biYPelsPerMeter;
+  out.colours.clear();
+  return true;
+}
+
+// Reads the headers and colour table, then the rows straight into place
+// (reduced when bound asks for less than a file holds). False when the
+// bytes are not a .bmp picture this class reads.
+bool DecodeBmp(BmpInput& in, SIZE bound, DecodedBmp& out) {
   const std::uint64_t size = in.Size();
   // File header, info header up to its masks.
   std::uint8_t head[kBitmapFileHeaderSize + 52] = {};
@@ -184,6 +257,7 @@ bool DecodeBmp(BmpInput& in, DecodedBmp& out) {
   if (dataAt < kBitmapFileHeaderSize + headerSize || dataAt > size)
     return false;
   const std::uint64_t available = size - dataAt;
+  out.fileSize = SIZE{static_cast<std::int32_t>(width), static_cast<std::int32_t>(height)};
 
   if (compression == BI_RLE8 || compression == BI_RLE4) {
     // Each two bytes of data give at most a row's worth of pixels.
@@ -200,6 +274,9 @@ bool DecodeBmp(BmpInput& in, DecodedBmp& out) {
   } else {
     if (available < dataSize)
       return false;
+    header.biCompression = compression;
+    if (int d = ReductionFactor(width, height, bound); d > 1)
+      return ReduceRows(in, dataAt, header, out.colours, d, out);
     out.rows.resize(dataSize);
     if (!topDown) {
       // The file's rows are laid out as the picture's.
@@ -212,7 +289,6 @@ bool DecodeBmp(BmpInput& in, DecodedBmp& out) {
           return false;
       }
     }
-    header.biCompression = compression;
   }
 
   out.header = BITMAPINFOHEADER{};
@@ -229,23 +305,24 @@ bool DecodeBmp(BmpInput& in, DecodedBmp& out) {
 
 BOOL SECDib::LoadFromMemory(std::span<const std::uint8_t> bytes) {
   MemoryInput in(bytes);
-  DecodedBmp decoded;
   try {
-    if (!DecodeBmp(in, decoded))
-      return FALSE;
+    return Load(in);
   } catch (const std::bad_alloc&) {
     return FALSE;
   }
-  SetDib(decoded.header, decoded.colours, std::move(decoded.rows));
-  return TRUE;
 }
 
 BOOL SECDib::LoadFromOpenFile(CFile& file) {
   FileInput in(file);
+  return Load(in);
+}
+
+BOOL SECDib::Load(BmpInput& in) {
   DecodedBmp decoded;
-  if (!DecodeBmp(in, decoded))
+  if (!DecodeBmp(in, m_decodeBound, decoded))
     return FALSE;
   SetDib(decoded.header, decoded.colours, std::move(decoded.rows));
+  m_fileSize = decoded.fileSize;
   return TRUE;
 }
 

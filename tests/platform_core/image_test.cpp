@@ -274,6 +274,81 @@ TEST(ReducedDecode, ScalesByTheLargestFactorThatKeepsTheBound) {
   }
 }
 
+// A .bmp file of w x h in quadrants (red, blue above green, white) in bits
+// of 8 (a colour table) or 24 per pixel, rows bottom-up or top-down.
+std::string QuadrantBmp(int w, int h, int bits, bool topDown) {
+  const std::array<std::array<std::uint8_t, 3>, 4> bgr = {
+      {{0, 0, 255}, {255, 0, 0}, {0, 255, 0}, {255, 255, 255}}};
+  const std::size_t stride = DibRowBytes(static_cast<std::uint32_t>(bits), static_cast<std::uint32_t>(w));
+  const std::size_t table = bits == 8 ? 256 * 4 : 0;
+  std::string file(14 + 40 + table + stride * static_cast<std::size_t>(h), '\0');
+  auto put = [&](std::size_t at, std::uint32_t v, int n) {
+    for (int k = 0; k < n; ++k)
+      file[at + static_cast<std::size_t>(k)] = static_cast<char>(v >> (8 * k));
+  };
+  file[0] = 'B';
+  file[1] = 'M';
+  put(10, static_cast<std::uint32_t>(14 + 40 + table), 4);
+  put(14, 40, 4);
+  put(18, static_cast<std::uint32_t>(w), 4);
+  put(22, static_cast<std::uint32_t>(topDown ? -h : h), 4);
+  put(26, 1, 2);
+  put(28, static_cast<std::uint32_t>(bits), 2);
+  for (std::size_t q = 0; q < 4 && table != 0; ++q)
+    for (std::size_t c = 0; c < 3; ++c)
+      file[54 + 4 * q + c] = static_cast<char>(bgr[q][c]);
+  for (int y = 0; y < h; ++y) { // y: 0 is the top row
+    const std::size_t row = static_cast<std::size_t>(topDown ? y : h - 1 - y);
+    for (int x = 0; x < w; ++x) {
+      const std::size_t q = (y < h / 2 ? 0 : 2) + (x < w / 2 ? 0 : 1);
+      const std::size_t at = 54 + table + row * stride;
+      if (bits == 8)
+        file[at + static_cast<std::size_t>(x)] = static_cast<char>(q);
+      else
+        for (std::size_t c = 0; c < 3; ++c)
+          file[at + 3 * static_cast<std::size_t>(x) + c] = static_cast<char>(bgr[q][c]);
+    }
+  }
+  return file;
+}
+
+// With a bound, a large .bmp file is read reduced by a whole factor into 24
+// bits, the right way up; a small one stays as it is.
+TEST(ReducedDecode, BmpIsAveragedByAWholeFactor) {
+  TempDir dir;
+  struct Case {
+    int w, h, bits;
+    bool topDown;
+    int width, height, bitsAfter;
+  };
+  const Case cases[] = {
+      {1002, 700, 8, false, 501, 350, 24},
+      {1000, 700, 24, true, 500, 350, 24},
+      {2400, 1000, 24, false, 800, 334, 24},
+      {200, 100, 8, true, 200, 100, 8},
+  };
+  for (const Case& c : cases) {
+    const std::string label =
+        std::to_string(c.w) + " x " + std::to_string(c.h) + " " + std::to_string(c.bits);
+    SECDib picture;
+    picture.m_decodeBound = SIZE{256, 256};
+    ASSERT_TRUE(picture.LoadFromFile(dir.Write("q.bmp", QuadrantBmp(c.w, c.h, c.bits, c.topDown)))) << label;
+    EXPECT_EQ(picture.m_width, c.width) << label;
+    EXPECT_EQ(picture.m_height, c.height) << label;
+    EXPECT_EQ(BitCount(picture), c.bitsAfter) << label;
+    EXPECT_EQ(picture.m_fileSize.cx, c.w) << label;
+    EXPECT_EQ(picture.m_fileSize.cy, c.h) << label;
+    const int right = c.width - 1, bottom = c.height - 1;
+    ExpectNear(Rgb(picture, 0, 0), {255, 0, 0}, 0, label + " top left");
+    ExpectNear(Rgb(picture, right, 0), {0, 0, 255}, 0, label + " top right");
+    ExpectNear(Rgb(picture, 0, bottom), {0, 255, 0}, 0, label + " bottom left");
+    ExpectNear(Rgb(picture, right, bottom), {255, 255, 255}, 0, label + " bottom right");
+    // Where a block straddles the middle, its colour is the mean.
+    if (c.w / 2 % (c.w / c.width) != 0)
+      ExpectNear(Rgb(picture, c.width / 2, 0), {128, 0, 128}, 1, label + " middle");
+  }
+}
+
 // Where libjpeg warns, pixels lost refuse the picture and anything else
 // lets it load; from the file and from memory alike.
 TEST(DamagedJpeg, LostPixelsAreRefusedHarmlessWarningsLoad) {
