@@ -1,3 +1,4 @@
+# shellcheck shell=bash disable=SC2154,SC2034  # the callers set build, probe, work, shots, pid and sheet, and use the ids
 # Helpers of the end-to-end scripts, sourced by them. They use the
 # caller's variables: build, probe, work, shots, pid (the wizard's process)
 # and sheet (its window).
