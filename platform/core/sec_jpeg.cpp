@@ -106,8 +106,10 @@ boolean FillFromFile(j_decompress_ptr cinfo) {
     n = source->file->Read(source->buffer, sizeof source->buffer);
   } catch (...) {
     source->failure = std::current_exception();
-    ERREXIT(cinfo, JERR_INPUT_EOF);
   }
+  // Jumps out only once the exception has been caught and left.
+  if (source->failure)
+    ERREXIT(cinfo, JERR_INPUT_EOF);
   if (n == 0) {
     // As libjpeg's own sources do: warn and end the image.
     WARNMS(cinfo, JWRN_JPEG_EOF);
@@ -190,6 +192,7 @@ BOOL SECJpeg::LoadFromOpenFile(CFile& file) {
 }
 
 BOOL SECJpeg::Decode(CFile* file, std::span<const std::uint8_t> bytes) {
+  const std::uint64_t inputBytes = file != nullptr ? file->GetLength() : bytes.size();
   std::unique_ptr<Decoder> d;
   try {
     d = std::make_unique<Decoder>();
@@ -209,7 +212,6 @@ BOOL SECJpeg::Decode(CFile* file, std::span<const std::uint8_t> bytes) {
   jpeg_create_decompress(&s->cinfo);
   s->created = true;
   s->cinfo.mem->max_memory_to_use = kMaxDecoderMemory;
-  std::uint64_t inputBytes = bytes.size();
   if (file != nullptr) {
     s->source.file = file;
     s->source.base.init_source = Nothing;
@@ -218,7 +220,6 @@ BOOL SECJpeg::Decode(CFile* file, std::span<const std::uint8_t> bytes) {
     s->source.base.resync_to_restart = jpeg_resync_to_restart;
     s->source.base.term_source = Nothing;
     s->cinfo.src = &s->source.base;
-    inputBytes = file->GetLength();
   } else {
     jpeg_mem_src(&s->cinfo, bytes.data(), static_cast<unsigned long>(bytes.size()));
   }
