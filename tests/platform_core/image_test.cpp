@@ -69,6 +69,13 @@ TEST_P(DecodeRealFiles, GivesSizeDepthAndColours) {
   EXPECT_EQ(BitCount(*picture), c.bitCount);
   EXPECT_EQ(picture->m_bits.size(), DibRowBytes(c.bitCount, 32) * 16);
   EXPECT_EQ(picture->m_palette != nullptr, c.bitCount <= 8);
+  // The same bytes held in memory decode to the same picture.
+  const std::string bytes = ReadBytes(kPictures + c.file);
+  std::unique_ptr<SECPictureBase> fromMemory = c.make();
+  ASSERT_TRUE(
+      fromMemory->LoadFromMemory({reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()}));
+  EXPECT_EQ(fromMemory->m_bitmapInfo, picture->m_bitmapInfo);
+  EXPECT_EQ(fromMemory->m_bits, picture->m_bits);
   switch (c.content) {
   case Content::Quadrants:
     ExpectNear(Rgb(*picture, 8, 4), {255, 0, 0}, c.tolerance, "top left");
