@@ -4,6 +4,7 @@
 #include "platform/core/message_box.h"
 #include "platform/core/print_dc.h"
 #include "platform/core/print_dialog.h"
+#include "platform/core/rtf_reader.h"
 #include "project/advice_printing.h"
 
 #include <string>
@@ -34,7 +35,7 @@ int CAdviceRichEdit::LoadRtfFile(const std::string& path) {
     return 0;
   CFile file;
   try {
-    file.Open(path, CFile::modeRead);
+    file.OpenForReading(path, kMaxRtfFileBytes);
   } catch (const CFileException&) {
     return 0;
   }

@@ -24,10 +24,9 @@ bool IsIndex(int value) {
 // A template read whole; throws CFileException.
 struct TemplateBytes {
   explicit TemplateBytes(const std::string& path) {
-    CFile file(path, CFile::modeRead);
+    CFile file;
+    file.OpenForReading(path, kMaxTemplateBytes);
     const std::uint64_t length = file.GetLength();
-    if (length > kMaxTemplateBytes)
-      throw CFileException(CFileException::generic, path);
     bytes = std::make_unique_for_overwrite<char[]>(static_cast<std::size_t>(length) + 1);
     size = file.Read(bytes.get(), static_cast<std::size_t>(length));
     file.Close();

@@ -3,7 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 
-// A template longer than this is refused as unreadable rather than held in
+// A template longer than this is refused (too large) rather than held in
 // memory; the WebData templates are a few kilobytes.
 inline constexpr std::size_t kMaxTemplateBytes = 16u << 20;
 

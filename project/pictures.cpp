@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <new>
 
 namespace {
 
@@ -116,19 +117,28 @@ std::int16_t CWebProject::LoadPicture(CDC* dc, std::int16_t page, std::int16_t e
   if (!ValidPage(page) || (element != ELEMENT_PICTURE1 && element != ELEMENT_PICTURE2))
     return refuse();
   std::int16_t kind = PictureKindOfExtension(GetExtensionOf(path));
-  std::unique_ptr<SECPictureBase> picture = MakePicture(kind);
-  if (!picture)
-    return refuse();
-  if (dc != nullptr)
-    picture->m_decodeBound = SIZE{kPictureBound, kPictureBound};
-  if (!picture->LoadFromFile(path))
-    return refuse();
-  RECT rect{0, 0, picture->m_fileSize.cx, picture->m_fileSize.cy};
-  // A picture whose fitted size loses a side cannot be shown on a page.
-  if (dc != nullptr && NeedsReduction(rect)) {
-    RECT fitted = FittedRect(rect.right, rect.bottom);
-    if (fitted.Width() <= 0 || fitted.Height() <= 0)
+  std::unique_ptr<SECPictureBase> picture;
+  RECT rect{};
+  // The picture is loaded and fitted aside and enters the slot only whole;
+  // running out of memory on the way is a refusal like any other.
+  try {
+    picture = MakePicture(kind);
+    if (!picture)
       return refuse();
+    if (dc != nullptr)
+      picture->m_decodeBound = SIZE{kPictureBound, kPictureBound};
+    if (!picture->LoadFromFile(path))
+      return refuse();
+    rect = RECT{0, 0, picture->m_fileSize.cx, picture->m_fileSize.cy};
+    // A picture whose fitted size loses a side cannot be shown on a page.
+    if (dc != nullptr && NeedsReduction(rect)) {
+      RECT fitted = FittedRect(rect.right, rect.bottom);
+      if (fitted.Width() <= 0 || fitted.Height() <= 0)
+        return refuse();
+    }
+    FitPicture(dc, &kind, &picture, &rect);
+  } catch (const std::bad_alloc&) {
+    return refuse();
   }
   Slot slot = SlotOf(m_pages[static_cast<std::size_t>(page)], element);
   *slot.picture = std::move(picture);
@@ -137,7 +147,6 @@ std::int16_t CWebProject::LoadPicture(CDC* dc, std::int16_t page, std::int16_t e
   *slot.kind = kind;
   *slot.rect = rect;
   *slot.inFile = false;
-  FitPicture(dc, slot.kind, slot.picture, slot.rect);
   m_pictureChanged = 1;
   return 0;
 }

@@ -81,7 +81,7 @@ std::int16_t InitWebDataFor(const std::string& programPath) {
   if (!CFile::GetStatus(listPath))
     return 1;
   try {
-    ReadWebDataList(ReadWholeFile(listPath));
+    ReadWebDataList(ReadWholeFile(listPath, kMaxListFileBytes));
   } catch (const CFileException&) {
     g_webDataCount = 0;
   }

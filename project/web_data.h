@@ -18,6 +18,9 @@ enum WebDataEntry : std::int16_t {
 inline constexpr int kWebDataMaxEntries = 256;
 inline constexpr int kWebDataEntrySize = 128;
 inline constexpr int kWebDataPathSize = 256;
+// The list file is refused when longer: 256 lines of at most a full name each,
+// with room for blank lines and comments.
+inline constexpr std::uint64_t kMaxListFileBytes = 1u << 20;
 
 // Catalogue state, filled once by InitWebData.
 extern char g_webDataFolder[kWebDataPathSize];

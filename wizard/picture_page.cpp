@@ -143,6 +143,7 @@ void CPicturePage::OnSelectFile() {
   CFileDialog dialog(TRUE, nullptr, nullptr, OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT, kPictureFilter);
   if (dialog.DoModal() != IDOK)
     return;
+  CWaitCursor wait; // a large photo takes a moment to read and fit
   if (LoadIntoSlot(dialog.GetPathName(), dialog.GetFileName()))
     RedrawPreview();
 }

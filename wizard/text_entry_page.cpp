@@ -2,6 +2,7 @@
 
 #include "platform/core/file.h"
 #include "platform/core/message_box.h"
+#include "platform/core/rtf_reader.h"
 #include "platform/ui/bitmap_adapter.h"
 #include "platform/ui/file_dialog.h"
 #include "platform/ui/text_codec.h"
@@ -239,7 +240,11 @@ void CTextEntryPage::OnSelectFile() {
     return;
   CFile file;
   try {
-    file.Open(dialog.GetPathName(), CFile::modeRead);
+    // A .txt file is read only up to kTextFileReadLimit, so any length will do.
+    if (rich)
+      file.OpenForReading(dialog.GetPathName(), kMaxRtfFileBytes);
+    else
+      file.Open(dialog.GetPathName(), CFile::modeRead);
   } catch (const CFileException&) {
     return; // as with another extension: the box stays as it was
   }

@@ -21,6 +21,8 @@ std::string CFileException::Describe(Cause cause, const std::string& fileName) {
     return "There is not enough space on the disk to write " + fileName + ".";
   case badPath:
     return fileName + " is not a valid file name.";
+  case tooLarge:
+    return fileName + " is too large to be read.";
   case none:
   case generic:
     break;
@@ -82,7 +84,7 @@ void CFile::Open(const std::string& path, unsigned flags) {
   if (write)
     oflags |= O_WRONLY | ((flags & modeCreate) ? O_CREAT | O_TRUNC : 0);
   else
-    oflags |= O_RDONLY;
+    oflags |= O_RDONLY | O_NONBLOCK | O_NOCTTY; // a FIFO must not wait for a writer
   int fd = ::open(path.c_str(), oflags, 0666);
   if (fd < 0)
     Fail(errno);
@@ -91,7 +93,21 @@ void CFile::Open(const std::string& path, unsigned flags) {
     ::close(fd);
     Fail(EISDIR);
   }
+  // Only a regular file is read, judged on the open descriptor so a link
+  // swapped meanwhile cannot fool it. A regular file ignores O_NONBLOCK.
+  if (!write && !S_ISREG(st.st_mode)) {
+    ::close(fd);
+    Fail(EACCES);
+  }
   m_fd = fd;
+}
+
+void CFile::OpenForReading(const std::string& path, std::uint64_t maxLength) {
+  Open(path, modeRead);
+  if (GetLength() > maxLength) {
+    Abort();
+    throw CFileException(CFileException::tooLarge, path);
+  }
 }
 
 std::uint64_t CFile::GetLength() const {
@@ -116,6 +132,12 @@ std::size_t CFile::Read(void* buffer, std::size_t count) {
     done += static_cast<std::size_t>(n);
   }
   return done;
+}
+
+void CFile::Seek(std::uint64_t offset) {
+  if (offset > static_cast<std::uint64_t>(INT64_MAX) ||
+      ::lseek(m_fd, static_cast<off_t>(offset), SEEK_SET) < 0)
+    Fail(offset > static_cast<std::uint64_t>(INT64_MAX) ? EINVAL : errno);
 }
 
 void CFile::Write(const void* buffer, std::size_t count) {
@@ -184,17 +206,16 @@ std::string GetAbsolutePath(const std::string& path) {
   return folder == "/" ? folder + relative : folder + "/" + relative;
 }
 
-std::string ReadWholeFile(const std::string& path) {
-  CFile file(path, CFile::modeRead);
-  std::string text;
-  char chunk[65536];
-  for (;;) {
-    std::size_t n = file.Read(chunk, sizeof chunk);
-    text.append(chunk, n);
-    if (n < sizeof chunk)
-      break;
-  }
+std::string ReadWholeFile(const std::string& path, std::uint64_t maxLength) {
+  CFile file;
+  file.OpenForReading(path, maxLength);
+  // One read of the stated length, and one byte more to see a file that grew
+  // meanwhile.
+  std::string text(static_cast<std::size_t>(file.GetLength()) + 1, '\0');
+  text.resize(file.Read(text.data(), text.size()));
   file.Close();
+  if (text.size() > maxLength)
+    throw CFileException(CFileException::tooLarge, path);
   return text;
 }
 

@@ -14,7 +14,8 @@
 // interface reports it in a message box.
 class CFileException : public std::runtime_error {
 public:
-  enum Cause { none, fileNotFound, accessDenied, diskFull, badPath, generic };
+  // tooLarge: a file read from outside is longer than its reader accepts.
+  enum Cause { none, fileNotFound, accessDenied, diskFull, badPath, generic, tooLarge };
 
   CFileException(Cause cause, std::string fileName, int osError = 0);
 
@@ -53,13 +54,21 @@ public:
   CFile(const CFile&) = delete;
   CFile& operator=(const CFile&) = delete;
 
-  // Opens or throws. Directories are refused as access denied.
+  // Opens or throws. For reading, the file is opened without waiting on it
+  // and anything but a regular file (a folder, FIFO, socket or device, also
+  // behind a link) is refused as access denied, so no file can block the
+  // program. For writing, directories are refused as access denied.
   void Open(const std::string& path, unsigned flags);
+  // Opens for reading as Open does, and refuses a file longer than
+  // maxLength (tooLarge) before anything of it is read.
+  void OpenForReading(const std::string& path, std::uint64_t maxLength);
   bool IsOpen() const { return m_fd >= 0; }
 
   std::uint64_t GetLength() const;
   // Reads up to count bytes; returns fewer only at the end of the file.
   std::size_t Read(void* buffer, std::size_t count);
+  // Moves the reading position to offset from the start.
+  void Seek(std::uint64_t offset);
   // Writes all bytes or throws (a full disk gives diskFull).
   void Write(const void* buffer, std::size_t count);
   // Closes and, for modeReplace, syncs and renames into place; throws when
@@ -84,8 +93,9 @@ private:
   std::unique_ptr<CFileReplacement> m_replacement; // set while one is pending
 };
 
-// Reads a whole file; throws CFileException.
-std::string ReadWholeFile(const std::string& path);
+// Reads a whole file of at most maxLength bytes; throws CFileException
+// (tooLarge for a longer one).
+std::string ReadWholeFile(const std::string& path, std::uint64_t maxLength);
 
 // Writes a whole file through modeReplace: path then holds exactly bytes, or
 // on a failure (CFileException naming path) its old content.

@@ -6,6 +6,10 @@
 #include <string_view>
 #include <vector>
 
+// An RTF file longer than this is refused before it is read: far more than
+// the longest text a rich-edit box here holds, even with pictures embedded.
+inline constexpr std::uint64_t kMaxRtfFileBytes = 64u << 20;
+
 // Character attributes of one run of rich text.
 struct RtfCharFormat {
   bool bold = false;

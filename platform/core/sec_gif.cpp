@@ -1,9 +1,12 @@
 #include "platform/core/sec_gif.h"
 
+#include "platform/core/file.h"
+
 #include <gif_lib.h>
 
 #include <algorithm>
 #include <cstring>
+#include <exception>
 #include <memory>
 #include <new>
 
@@ -20,6 +23,23 @@ int ReadFromMemory(GifFileType* gif, GifByteType* out, int count) {
   std::memcpy(out, reader->bytes.data() + reader->at, n);
   reader->at += n;
   return static_cast<int>(n);
+}
+
+// Reads from the file as giflib asks; a read error is kept to be raised
+// once giflib has been left.
+struct FileReader {
+  CFile* file;
+  std::exception_ptr failure;
+};
+
+int ReadFromFile(GifFileType* gif, GifByteType* out, int count) {
+  auto* reader = static_cast<FileReader*>(gif->UserData);
+  try {
+    return static_cast<int>(reader->file->Read(out, static_cast<std::size_t>(std::max(count, 0))));
+  } catch (...) {
+    reader->failure = std::current_exception();
+    return 0;
+  }
 }
 
 int WriteToMemory(GifFileType* gif, const GifByteType* in, int count) {
@@ -55,23 +75,35 @@ BOOL SECGif::LoadFromMemory(std::span<const std::uint8_t> bytes) {
   MemoryReader reader{bytes};
   int error = 0;
   std::unique_ptr<GifFileType, DecoderCloser> gif(DGifOpen(&reader, ReadFromMemory, &error));
-  if (!gif)
-    return FALSE;
+  return gif ? Decode(gif.get()) : FALSE;
+}
+
+BOOL SECGif::LoadFromOpenFile(CFile& file) {
+  FileReader reader{&file, nullptr};
+  int error = 0;
+  std::unique_ptr<GifFileType, DecoderCloser> gif(DGifOpen(&reader, ReadFromFile, &error));
+  BOOL loaded = gif ? Decode(gif.get()) : FALSE;
+  if (reader.failure)
+    std::rethrow_exception(reader.failure);
+  return loaded;
+}
+
+BOOL SECGif::Decode(GifFileType* gif) {
   try {
     for (;;) {
       GifRecordType type;
-      if (DGifGetRecordType(gif.get(), &type) == GIF_ERROR)
+      if (DGifGetRecordType(gif, &type) == GIF_ERROR)
         return FALSE;
       if (type == TERMINATE_RECORD_TYPE)
         return FALSE; // no image at all
       if (type == EXTENSION_RECORD_TYPE) {
-        if (!SkipExtension(gif.get()))
+        if (!SkipExtension(gif))
           return FALSE;
         continue;
       }
       if (type != IMAGE_DESC_RECORD_TYPE)
         return FALSE;
-      if (DGifGetImageDesc(gif.get()) == GIF_ERROR)
+      if (DGifGetImageDesc(gif) == GIF_ERROR)
         return FALSE;
       const GifImageDesc& desc = gif->Image;
       const ColorMapObject* map = desc.ColorMap ? desc.ColorMap : gif->SColorMap;
@@ -94,11 +126,11 @@ BOOL SECGif::LoadFromMemory(std::span<const std::uint8_t> bytes) {
         static constexpr int kStart[4] = {0, 4, 2, 1}, kStep[4] = {8, 8, 4, 2};
         for (int pass = 0; pass < 4; ++pass)
           for (int y = kStart[pass]; y < height; y += kStep[pass])
-            if (DGifGetLine(gif.get(), row(y), width) == GIF_ERROR)
+            if (DGifGetLine(gif, row(y), width) == GIF_ERROR)
               return FALSE;
       } else {
         for (int y = 0; y < height; ++y)
-          if (DGifGetLine(gif.get(), row(y), width) == GIF_ERROR)
+          if (DGifGetLine(gif, row(y), width) == GIF_ERROR)
             return FALSE;
       }
       BITMAPINFOHEADER header;

@@ -1,14 +1,19 @@
 #include "platform/core/sec_jpeg.h"
 
+#include "platform/core/file.h"
+
 #include <algorithm>
 #include <csetjmp>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <exception>
 #include <memory>
 #include <new>
 
 #include <jpeglib.h>
+// After jpeglib.h: the message codes and the macros that raise them.
+#include <jerror.h>
 
 namespace {
 
@@ -27,19 +32,114 @@ struct ErrorManager {
 
 void Silent(j_common_ptr) {}
 
+// True when a progressive file has not yet given every coefficient to its
+// last bit: some scans are missing.
+bool ScansMissing(j_common_ptr common) {
+  if (!common->is_decompressor)
+    return false;
+  auto* cinfo = reinterpret_cast<j_decompress_ptr>(common);
+  if (!cinfo->progressive_mode || cinfo->coef_bits == nullptr)
+    return false;
+  for (int c = 0; c < cinfo->num_components; ++c)
+    for (int k = 0; k < DCTSIZE2; ++k)
+      if (cinfo->coef_bits[c][k] != 0)
+        return true;
+  return false;
+}
+
+// Whether a warning means pixels were lost. libjpeg would fill them with
+// grey and go on; such a picture is refused. Lost are: entropy-coded data
+// that ends early (the decoder hits a marker or the end of the file while it
+// still needs bits), undecodable codes, and a progressive file that ends
+// before its last scan. A file that lacks only its end marker, bytes between
+// markers, an unknown JFIF revision or Adobe transform, a bad ICC marker or
+// odd scan parameters leave every pixel decoded, and the picture loads.
+bool LosesPixels(j_common_ptr cinfo, int code) {
+  switch (code) {
+  case JWRN_HIT_MARKER:
+  case JWRN_MUST_RESYNC:
+  case JWRN_HUFF_BAD_CODE:
+  case JWRN_ARITH_BAD_CODE:
+    return true;
+  case JWRN_JPEG_EOF:
+    return ScansMissing(cinfo);
+  default:
+    return false;
+  }
+}
+
+void EmitMessage(j_common_ptr cinfo, int level) {
+  if (level >= 0)
+    return; // trace messages
+  if (LosesPixels(cinfo, cinfo->err->msg_code))
+    ErrorExit(cinfo);
+  ++cinfo->err->num_warnings;
+}
+
 void InstallErrors(ErrorManager& errors) {
   jpeg_std_error(&errors.base);
   errors.base.error_exit = ErrorExit;
   errors.base.output_message = Silent;
+  errors.base.emit_message = EmitMessage;
 }
 
-// Caps what the decoder may allocate (coefficient buffers of progressive
-// files are full size even when the output is reduced).
-constexpr long kMaxDecoderMemory = 512L * 1024 * 1024;
+// Caps what the decoder may allocate. The coefficient buffers of a
+// progressive file are full size even when the output is reduced: a
+// 12000 x 9000 photo without chroma subsampling needs 648 MB of them.
+constexpr long kMaxDecoderMemory = 1024L * 1024 * 1024;
+
+// Reads the file in blocks as the decoder asks for them. A read error is
+// kept to be raised once the decoder has been left.
+struct FileSource {
+  jpeg_source_mgr base{};
+  CFile* file = nullptr;
+  std::exception_ptr failure;
+  JOCTET buffer[64 * 1024];
+};
+
+constexpr JOCTET kEndOfImage[2] = {0xFF, JPEG_EOI};
+
+boolean FillFromFile(j_decompress_ptr cinfo) {
+  auto* source = reinterpret_cast<FileSource*>(cinfo->src);
+  std::size_t n = 0;
+  try {
+    n = source->file->Read(source->buffer, sizeof source->buffer);
+  } catch (...) {
+    source->failure = std::current_exception();
+  }
+  // Jumps out only once the exception has been caught and left.
+  if (source->failure)
+    ERREXIT(cinfo, JERR_INPUT_EOF);
+  if (n == 0) {
+    // As libjpeg's own sources do: warn and end the image.
+    WARNMS(cinfo, JWRN_JPEG_EOF);
+    source->base.next_input_byte = kEndOfImage;
+    source->base.bytes_in_buffer = sizeof kEndOfImage;
+    return TRUE;
+  }
+  source->base.next_input_byte = source->buffer;
+  source->base.bytes_in_buffer = n;
+  return TRUE;
+}
+
+void SkipInFile(j_decompress_ptr cinfo, long count) {
+  jpeg_source_mgr* source = cinfo->src;
+  while (count > static_cast<long>(source->bytes_in_buffer)) {
+    count -= static_cast<long>(source->bytes_in_buffer);
+    source->fill_input_buffer(cinfo);
+  }
+  if (count > 0) {
+    source->next_input_byte += count;
+    source->bytes_in_buffer -= static_cast<std::size_t>(count);
+  }
+}
+
+void Nothing(j_decompress_ptr) {}
 
 struct Decoder {
   jpeg_decompress_struct cinfo{};
   ErrorManager errors{};
+  FileSource source;
   std::vector<std::uint8_t> rows;
   std::vector<std::uint8_t> line;
   bool created = false;
@@ -57,6 +157,19 @@ int ScaleDenominator(int width, int height, SIZE bound) {
   return 1;
 }
 
+// A progressive Huffman-coded file spends at least one bit on every block
+// of every component in its first scan; one that states more blocks than
+// its bytes can hold would only make the decoder allocate and zero
+// coefficient buffers for pixels that are not there.
+bool TooFewBytes(const jpeg_decompress_struct& cinfo, std::uint64_t inputBytes) {
+  if (!cinfo.progressive_mode || cinfo.arith_code)
+    return false;
+  std::uint64_t blocks = 0;
+  for (int c = 0; c < cinfo.num_components; ++c)
+    blocks += std::uint64_t{cinfo.comp_info[c].width_in_blocks} * cinfo.comp_info[c].height_in_blocks;
+  return inputBytes < blocks / 8;
+}
+
 struct Encoder {
   jpeg_compress_struct cinfo{};
   ErrorManager errors{};
@@ -71,6 +184,15 @@ struct Encoder {
 BOOL SECJpeg::LoadFromMemory(std::span<const std::uint8_t> bytes) {
   if (bytes.size() < 4 || bytes.size() > 0xFFFFFFFFu)
     return FALSE;
+  return Decode(nullptr, bytes);
+}
+
+BOOL SECJpeg::LoadFromOpenFile(CFile& file) {
+  return Decode(&file, {});
+}
+
+BOOL SECJpeg::Decode(CFile* file, std::span<const std::uint8_t> bytes) {
+  const std::uint64_t inputBytes = file != nullptr ? file->GetLength() : bytes.size();
   std::unique_ptr<Decoder> d;
   try {
     d = std::make_unique<Decoder>();
@@ -83,13 +205,25 @@ BOOL SECJpeg::LoadFromMemory(std::span<const std::uint8_t> bytes) {
   if (setjmp(s->errors.jump) != 0) {
     if (s->created)
       jpeg_destroy_decompress(&s->cinfo);
+    if (s->source.failure)
+      std::rethrow_exception(s->source.failure);
     return FALSE;
   }
   jpeg_create_decompress(&s->cinfo);
   s->created = true;
   s->cinfo.mem->max_memory_to_use = kMaxDecoderMemory;
-  jpeg_mem_src(&s->cinfo, bytes.data(), static_cast<unsigned long>(bytes.size()));
-  bool ok = jpeg_read_header(&s->cinfo, TRUE) == JPEG_HEADER_OK;
+  if (file != nullptr) {
+    s->source.file = file;
+    s->source.base.init_source = Nothing;
+    s->source.base.fill_input_buffer = FillFromFile;
+    s->source.base.skip_input_data = SkipInFile;
+    s->source.base.resync_to_restart = jpeg_resync_to_restart;
+    s->source.base.term_source = Nothing;
+    s->cinfo.src = &s->source.base;
+  } else {
+    jpeg_mem_src(&s->cinfo, bytes.data(), static_cast<unsigned long>(bytes.size()));
+  }
+  bool ok = jpeg_read_header(&s->cinfo, TRUE) == JPEG_HEADER_OK && !TooFewBytes(s->cinfo, inputBytes);
   const int fileWidth = static_cast<int>(s->cinfo.image_width);
   const int fileHeight = static_cast<int>(s->cinfo.image_height);
   if (ok) {
@@ -116,7 +250,7 @@ BOOL SECJpeg::LoadFromMemory(std::span<const std::uint8_t> bytes) {
               height = static_cast<int>(s->cinfo.output_height);
     const std::size_t stride = DibRowBytes(24, static_cast<std::uint32_t>(width));
     try {
-      s->rows.assign(stride * static_cast<std::size_t>(height), 0);
+      s->rows.resize(stride * static_cast<std::size_t>(height));
       s->line.resize(static_cast<std::size_t>(width) * 4);
     } catch (const std::bad_alloc&) {
       allocated = false;
@@ -153,14 +287,16 @@ BOOL SECJpeg::LoadFromMemory(std::span<const std::uint8_t> bytes) {
           }
         }
       }
+      decoded = s->cinfo.output_scanline == s->cinfo.output_height;
       jpeg_finish_decompress(&s->cinfo);
-      decoded = true;
     }
   }
   jpeg_destroy_decompress(&s->cinfo);
   s->created = false;
   if (!decoded)
     return FALSE;
+  // The decoded pixels, bottom-up in blue, green, red, before they become
+  // the picture.
   BITMAPINFOHEADER header = MakeDib24Header(static_cast<std::int32_t>(s->cinfo.output_width),
                                             static_cast<std::int32_t>(s->cinfo.output_height));
   SetDib(header, {}, std::move(s->rows));

@@ -13,4 +13,11 @@ public:
   BOOL SaveToFile(const std::string& path) override;
 
   int m_quality = 75;
+
+protected:
+  BOOL LoadFromOpenFile(CFile& file) override;
+
+private:
+  // Decodes from file when given, else from bytes.
+  BOOL Decode(CFile* file, std::span<const std::uint8_t> bytes);
 };

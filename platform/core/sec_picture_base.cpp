@@ -7,8 +7,15 @@
 #include <new>
 
 BOOL SECPictureBase::LoadFromFile(const std::string& path) {
-  std::string bytes = ReadWholeFile(path);
-  return LoadFromMemory({reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()});
+  CFile file;
+  file.OpenForReading(path, kMaxPictureFileBytes);
+  try {
+    BOOL loaded = LoadFromOpenFile(file);
+    file.Close();
+    return loaded;
+  } catch (const std::bad_alloc&) {
+    return FALSE;
+  }
 }
 
 void SECPictureBase::SetDib(BITMAPINFOHEADER header, std::span<const std::uint8_t> colours,

@@ -15,6 +15,13 @@
 #include <string>
 #include <vector>
 
+class CFile;
+
+// A picture file longer than this is refused before anything of it is read:
+// the largest picture held (kMaxBitmapPixels at 32 bits) fits with room to
+// spare, and no picture file needs more.
+inline constexpr std::uint64_t kMaxPictureFileBytes = (std::uint64_t{256} + 16) << 20;
+
 // A picture in memory as a device-independent bitmap: m_bitmapInfo holds the
 // 40-byte header and the colour table, m_bits the pixel rows bottom-up, each
 // padded to 4 bytes. The concrete classes read and write one file format.
@@ -22,10 +29,11 @@ class SECPictureBase {
 public:
   virtual ~SECPictureBase() = default;
 
-  // Reads and decodes the file. Nonzero when the fields are set; 0 when the
-  // content is not of the class's format or cannot be decoded (the picture
-  // is then left as it was). Throws CFileException when the file cannot be
-  // opened or read.
+  // Decodes the file as it is read, holding no copy of it. Nonzero when the
+  // fields are set; 0 when the content is not of the class's format, cannot
+  // be decoded or needs more memory than there is (the picture is then left
+  // as it was). Throws CFileException when the file cannot be opened or
+  // read, is not a regular file or is longer than kMaxPictureFileBytes.
   virtual BOOL LoadFromFile(const std::string& path);
   // Decodes file bytes held in memory, as LoadFromFile.
   virtual BOOL LoadFromMemory(std::span<const std::uint8_t> bytes) = 0;
@@ -71,6 +79,8 @@ public:
 
 protected:
   SECPictureBase() = default;
+  // Decodes from a file opened by LoadFromFile, as LoadFromFile.
+  virtual BOOL LoadFromOpenFile(CFile& file) = 0;
   // Sets every field from a 40-byte header (biSizeImage is recomputed), its
   // colour table or masks, and bottom-up rows.
   void SetDib(BITMAPINFOHEADER header, std::span<const std::uint8_t> colours, std::vector<std::uint8_t> bits);

@@ -4,6 +4,7 @@
 #include "platform/ui/text_codec.h"
 
 #include <QApplication>
+#include <QCursor>
 #include <QMessageBox>
 #include <QStringDecoder>
 
@@ -61,7 +62,14 @@ int ShowQtMessageBox(const std::string& text, unsigned type) {
   for (const Answer& answer : answers)
     buttons |= answer.button;
   box.setStandardButtons(buttons);
+  // A box raised during a wait (a refused picture) is answered with the
+  // ordinary pointer; the wait cursor comes back after it.
+  const bool waiting = QGuiApplication::overrideCursor() != nullptr;
+  if (waiting)
+    QGuiApplication::setOverrideCursor(QCursor(Qt::ArrowCursor));
   box.exec();
+  if (waiting)
+    QGuiApplication::restoreOverrideCursor();
   auto clicked = box.standardButton(box.clickedButton());
   for (const Answer& answer : answers)
     if (answer.button == clicked)

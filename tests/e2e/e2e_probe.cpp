@@ -39,7 +39,7 @@ int PrintRect(int templateId, int controlId) {
 
 std::string ReadOrEmpty(const std::string& path) {
   try {
-    return ReadWholeFile(path);
+    return ReadWholeFile(path, std::uint64_t{1} << 30);
   } catch (const CFileException&) {
     return {};
   }

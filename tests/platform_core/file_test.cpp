@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -33,7 +34,7 @@ TEST(File, WriteThenReadBack) {
   char buffer[8] = {};
   EXPECT_EQ(in.Read(buffer, sizeof buffer), 5u);
   EXPECT_STREQ(buffer, "hello");
-  EXPECT_EQ(ReadWholeFile(path), "hello");
+  EXPECT_EQ(ReadWholeFile(path, 5), "hello");
 }
 
 TEST(File, CreateTruncates) {
@@ -67,6 +68,62 @@ TEST(File, FailuresNameTheFileAndTheCause) {
     EXPECT_EQ(CauseOf([&] { CFile f(locked + "/x", CFile::modeCreate | CFile::modeWrite); }),
               CFileException::accessDenied);
   }
+}
+
+// Reading takes only a regular file, and never waits on what it is given:
+// the process is ended by the alarm rather than hanging when a FIFO blocks.
+TEST(FileReading, RefusesWhatIsNotARegularFileWithoutBlocking) {
+  TempDir dir;
+  const std::string fifo = dir / "pipe.jpg";
+  ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+  const std::string device = dir / "zero.jpg";
+  std::filesystem::create_symlink("/dev/zero", device);
+  const std::string folder = dir / "folder.jpg";
+  ASSERT_TRUE(CreateFolder(folder));
+  const std::string linkToFolder = dir / "link.txt";
+  std::filesystem::create_symlink(folder, linkToFolder);
+  struct Case {
+    const char* name;
+    std::string path;
+  };
+  const Case cases[] = {
+      {"fifo", fifo},
+      {"link to a device", device},
+      {"folder", folder},
+      {"link to a folder", linkToFolder},
+  };
+  alarm(10);
+  for (const Case& c : cases) {
+    EXPECT_EQ(CauseOf([&] { CFile f(c.path, CFile::modeRead); }), CFileException::accessDenied) << c.name;
+    EXPECT_EQ(CauseOf([&] { ReadWholeFile(c.path, 1024); }), CFileException::accessDenied) << c.name;
+  }
+  alarm(0);
+}
+
+TEST(FileReading, AFileLongerThanItsCapIsRefusedBeforeItIsRead) {
+  TempDir dir;
+  const std::string path = dir.Write("list.txt", "0123456789");
+  // A sparse file far larger than memory is refused as quickly.
+  const std::string huge = dir / "huge.jpg";
+  { std::ofstream(huge).flush(); }
+  std::filesystem::resize_file(huge, std::uintmax_t{64} << 30);
+  EXPECT_EQ(ReadWholeFile(path, 10), "0123456789");
+  EXPECT_EQ(CauseOf([&] { ReadWholeFile(path, 9); }), CFileException::tooLarge);
+  EXPECT_EQ(CauseOf([&] { ReadWholeFile(huge, 1u << 20); }), CFileException::tooLarge);
+  try {
+    CFile file;
+    file.OpenForReading(huge, 1u << 20);
+    FAIL();
+  } catch (const CFileException& e) {
+    EXPECT_EQ(e.m_cause, CFileException::tooLarge);
+    EXPECT_STREQ(e.what(), (huge + " is too large to be read.").c_str());
+  }
+  CFile file;
+  file.OpenForReading(path, 10);
+  file.Seek(4);
+  char rest[8] = {};
+  EXPECT_EQ(file.Read(rest, sizeof rest), 6u);
+  EXPECT_STREQ(rest, "456789");
 }
 
 TEST(File, FullDiskIsReportedNotSwallowed) {

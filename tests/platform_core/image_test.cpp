@@ -69,6 +69,13 @@ TEST_P(DecodeRealFiles, GivesSizeDepthAndColours) {
   EXPECT_EQ(BitCount(*picture), c.bitCount);
   EXPECT_EQ(picture->m_bits.size(), DibRowBytes(c.bitCount, 32) * 16);
   EXPECT_EQ(picture->m_palette != nullptr, c.bitCount <= 8);
+  // The same bytes held in memory decode to the same picture.
+  const std::string bytes = ReadBytes(kPictures + c.file);
+  std::unique_ptr<SECPictureBase> fromMemory = c.make();
+  ASSERT_TRUE(
+      fromMemory->LoadFromMemory({reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()}));
+  EXPECT_EQ(fromMemory->m_bitmapInfo, picture->m_bitmapInfo);
+  EXPECT_EQ(fromMemory->m_bits, picture->m_bits);
   switch (c.content) {
   case Content::Quadrants:
     ExpectNear(Rgb(*picture, 8, 4), {255, 0, 0}, c.tolerance, "top left");
@@ -271,6 +278,134 @@ TEST(ReducedDecode, ScalesByTheLargestFactorThatKeepsTheBound) {
     EXPECT_EQ(picture.m_height, c.height) << c.bound.cx;
     EXPECT_EQ(picture.m_fileSize.cx, 1024);
     EXPECT_EQ(picture.m_fileSize.cy, 768);
+  }
+}
+
+// A .bmp file of w x h in quadrants (red, blue above green, white) in bits
+// of 8 (a colour table) or 24 per pixel, rows bottom-up or top-down.
+std::string QuadrantBmp(int w, int h, int bits, bool topDown) {
+  const std::array<std::array<std::uint8_t, 3>, 4> bgr = {
+      {{0, 0, 255}, {255, 0, 0}, {0, 255, 0}, {255, 255, 255}}};
+  const std::size_t stride = DibRowBytes(static_cast<std::uint32_t>(bits), static_cast<std::uint32_t>(w));
+  const std::size_t table = bits == 8 ? 256 * 4 : 0;
+  std::string file(14 + 40 + table + stride * static_cast<std::size_t>(h), '\0');
+  auto put = [&](std::size_t at, std::uint32_t v, int n) {
+    for (int k = 0; k < n; ++k)
+      file[at + static_cast<std::size_t>(k)] = static_cast<char>(v >> (8 * k));
+  };
+  file[0] = 'B';
+  file[1] = 'M';
+  put(10, static_cast<std::uint32_t>(14 + 40 + table), 4);
+  put(14, 40, 4);
+  put(18, static_cast<std::uint32_t>(w), 4);
+  put(22, static_cast<std::uint32_t>(topDown ? -h : h), 4);
+  put(26, 1, 2);
+  put(28, static_cast<std::uint32_t>(bits), 2);
+  for (std::size_t q = 0; q < 4 && table != 0; ++q)
+    for (std::size_t c = 0; c < 3; ++c)
+      file[54 + 4 * q + c] = static_cast<char>(bgr[q][c]);
+  for (int y = 0; y < h; ++y) { // y: 0 is the top row
+    const std::size_t row = static_cast<std::size_t>(topDown ? y : h - 1 - y);
+    for (int x = 0; x < w; ++x) {
+      const std::size_t q = (y < h / 2 ? 0 : 2) + (x < w / 2 ? 0 : 1);
+      const std::size_t at = 54 + table + row * stride;
+      if (bits == 8)
+        file[at + static_cast<std::size_t>(x)] = static_cast<char>(q);
+      else
+        for (std::size_t c = 0; c < 3; ++c)
+          file[at + 3 * static_cast<std::size_t>(x) + c] = static_cast<char>(bgr[q][c]);
+    }
+  }
+  return file;
+}
+
+// With a bound, a large .bmp file is read reduced by a whole factor into 24
+// bits, the right way up; a small one stays as it is.
+TEST(ReducedDecode, BmpIsAveragedByAWholeFactor) {
+  TempDir dir;
+  struct Case {
+    int w, h, bits;
+    bool topDown;
+    int width, height, bitsAfter;
+  };
+  const Case cases[] = {
+      {1002, 700, 8, false, 501, 350, 24},
+      {1000, 700, 24, true, 500, 350, 24},
+      {2400, 1000, 24, false, 800, 334, 24},
+      {200, 100, 8, true, 200, 100, 8},
+  };
+  for (const Case& c : cases) {
+    const std::string label =
+        std::to_string(c.w) + " x " + std::to_string(c.h) + " " + std::to_string(c.bits);
+    SECDib picture;
+    picture.m_decodeBound = SIZE{256, 256};
+    ASSERT_TRUE(picture.LoadFromFile(dir.Write("q.bmp", QuadrantBmp(c.w, c.h, c.bits, c.topDown)))) << label;
+    EXPECT_EQ(picture.m_width, c.width) << label;
+    EXPECT_EQ(picture.m_height, c.height) << label;
+    EXPECT_EQ(BitCount(picture), c.bitsAfter) << label;
+    EXPECT_EQ(picture.m_fileSize.cx, c.w) << label;
+    EXPECT_EQ(picture.m_fileSize.cy, c.h) << label;
+    const int right = c.width - 1, bottom = c.height - 1;
+    ExpectNear(Rgb(picture, 0, 0), {255, 0, 0}, 0, label + " top left");
+    ExpectNear(Rgb(picture, right, 0), {0, 0, 255}, 0, label + " top right");
+    ExpectNear(Rgb(picture, 0, bottom), {0, 255, 0}, 0, label + " bottom left");
+    ExpectNear(Rgb(picture, right, bottom), {255, 255, 255}, 0, label + " bottom right");
+    // Where a block straddles the middle, its colour is the mean.
+    if (c.w / 2 % (c.w / c.width) != 0)
+      ExpectNear(Rgb(picture, c.width / 2, 0), {128, 0, 128}, 1, label + " middle");
+  }
+}
+
+// Where libjpeg warns, pixels lost refuse the picture and anything else
+// lets it load; from the file and from memory alike.
+TEST(DamagedJpeg, LostPixelsAreRefusedHarmlessWarningsLoad) {
+  TempDir dir;
+  ASSERT_TRUE(Pattern<SECJpeg>(256, 192)->SaveToFile(dir / "whole.jpg"));
+  const std::string whole = ReadBytes(dir / "whole.jpg");
+  const std::string progressive = ReadBytes(kPictures + "jpeg_progressive.jpg");
+  const std::size_t scan = whole.find("\xFF\xDA");
+  ASSERT_NE(scan, std::string::npos);
+  const std::size_t middle = (scan + whole.size()) / 2;
+  struct Case {
+    const char* name;
+    std::string bytes;
+    bool loads;
+  };
+  const Case cases[] = {
+      {"whole", whole, true},
+      {"cut in its scan", whole.substr(0, middle), false},
+      {"cut in a progressive table", progressive.substr(0, 300), false},
+      {"cut between progressive scans", progressive.substr(0, progressive.find("\xFF\xDA", 300)), false},
+      {"bad Huffman codes in its scan",
+       [&] {
+         std::string b = whole;
+         for (std::size_t k = middle; k < middle + 64; k += 2)
+           b.replace(k, 2, "\xFF\x00");
+         return b;
+       }(),
+       false},
+      {"an end marker in its scan", whole.substr(0, middle) + "\xFF\xD9", false},
+      {"a progressive header claiming 12000 x 9000 pixels in 542 bytes",
+       [&] {
+         std::string b = progressive;
+         b.replace(163, 4, "\x23\x28\x2E\xE0"); // height 9000, width 12000
+         return b;
+       }(),
+       false},
+      {"bytes between two markers", whole.substr(0, 20) + "junk" + whole.substr(20), true},
+      {"without its end marker", whole.substr(0, whole.size() - 2), true},
+      {"progressive without its end marker", progressive.substr(0, progressive.size() - 2), true},
+  };
+  for (const Case& c : cases) {
+    SECJpeg fromFile, fromMemory;
+    fromFile.m_width = fromMemory.m_width = 7;
+    EXPECT_EQ(fromFile.LoadFromFile(dir.Write("case.jpg", c.bytes)) != 0, c.loads) << c.name;
+    EXPECT_EQ(fromMemory.LoadFromMemory(
+                  {reinterpret_cast<const std::uint8_t*>(c.bytes.data()), c.bytes.size()}) != 0,
+              c.loads)
+        << c.name;
+    EXPECT_EQ(fromFile.m_width != 7, c.loads) << c.name;
+    EXPECT_EQ(fromMemory.m_width, fromFile.m_width) << c.name;
   }
 }
 

@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+#include <new>
+
 #include <vector>
 
 namespace {
@@ -124,6 +126,25 @@ TEST(CommandDispatch, FileExceptionIsReportedOnceAndEndsTheHandler) {
   EXPECT_EQ(recorder.messages[0],
             CFileException::Describe(CFileException::fileNotFound, "/tmp/lost/Space Trip.fvw"));
   EXPECT_NE(recorder.messages[0].find("/tmp/lost/Space Trip.fvw"), std::string::npos);
+}
+
+// Running out of memory ends the handler with a message; the program and
+// what the page holds stay, and the next action works.
+TEST(CommandDispatch, RunningOutOfMemoryIsReportedAndEndsOnlyTheHandler) {
+  MessageRecorder recorder;
+  CPropertyPage page(106);
+  int clicks = 0;
+  page.MapCommand(2003, [&] {
+    if (++clicks == 1)
+      throw std::bad_alloc();
+  });
+  ASSERT_TRUE(page.EnsureCreated());
+  page.ClickDlgItem(2003);
+  ASSERT_EQ(recorder.messages.size(), 1u);
+  EXPECT_EQ(recorder.messages[0], "There is not enough memory to finish this. Your work is kept.");
+  page.ClickDlgItem(2003);
+  EXPECT_EQ(clicks, 2);
+  EXPECT_EQ(recorder.messages.size(), 1u);
 }
 
 // Inside a modal dialog the dialog's own handler is the one that ends; the

@@ -9,9 +9,13 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <memory>
 #include <string>
+#include <sys/resource.h>
+#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -353,6 +357,48 @@ TEST_F(PictureTest, OpeningAProjectReloadsItsStoredPictures) {
   EXPECT_EQ(opened.m_pages[0].m_picture1->m_width, 50);
   EXPECT_EQ(opened.m_pages[0].m_picturePath1, dir / "IMG_P1_1.jpg");
   EXPECT_TRUE(messages.texts.empty());
+}
+
+// A picture that needs more memory than there is is refused like a broken
+// one, and the picture before stays. The child process is given a small
+// address space; under AddressSanitizer that cannot be done.
+TEST_F(PictureTest, RunningOutOfMemoryWhileLoadingIsARefusal) {
+#if defined(__SANITIZE_ADDRESS__)
+  GTEST_SKIP() << "AddressSanitizer needs the address space";
+#else
+  WritePicture(dir / "small.bmp", PICTURE_BMP, 20, 10);
+  // 8000 x 8000 at 8 bits: 64 MB of rows, left as a hole in the file.
+  std::string header(14 + 40 + 1024, '\0');
+  auto put = [&](std::size_t at, std::uint32_t v) {
+    for (int k = 0; k < 4; ++k)
+      header[at + static_cast<std::size_t>(k)] = static_cast<char>(v >> (8 * k));
+  };
+  header[0] = 'B';
+  header[1] = 'M';
+  put(10, static_cast<std::uint32_t>(header.size()));
+  put(14, 40);
+  put(18, 8000);
+  put(22, 8000);
+  put(26, 1 | (8 << 16)); // one plane, 8 bits
+  const std::string big = dir.Write("big.bmp", header);
+  std::filesystem::resize_file(big, header.size() + 8000u * 8000u);
+  // Run in the child: exits 0 when the big picture is refused with the
+  // message and the small one stays.
+  auto child = [&] {
+    if (project.LoadPicture(nullptr, 0, ELEMENT_PICTURE1, dir / "small.bmp", "small.bmp", 1) != 0)
+      std::exit(2);
+    const SECPictureBase* before = Page(0).m_picture1.get();
+    long pages = 0;
+    std::ifstream("/proc/self/statm") >> pages;
+    const rlim_t room = static_cast<rlim_t>(pages) * static_cast<rlim_t>(sysconf(_SC_PAGESIZE)) + (32 << 20);
+    const rlimit limit{room, room};
+    setrlimit(RLIMIT_AS, &limit);
+    const bool refused = project.LoadPicture(nullptr, 0, ELEMENT_PICTURE1, big, "big.bmp", 1) == 1;
+    const bool kept = Page(0).m_picture1.get() == before;
+    std::exit(refused && kept && messages.texts == std::vector<std::string>{kOpenFailed} ? 0 : 1);
+  };
+  EXPECT_EXIT(child(), testing::ExitedWithCode(0), "");
+#endif
 }
 
 } // namespace

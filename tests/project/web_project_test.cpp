@@ -13,6 +13,9 @@ public:
   BOOL LoadFromMemory(std::span<const std::uint8_t>) override { return FALSE; }
   BOOL SaveToFile(const std::string&) override { return FALSE; }
 
+protected:
+  BOOL LoadFromOpenFile(CFile&) override { return FALSE; }
+
 private:
   int* m_deleted;
 };

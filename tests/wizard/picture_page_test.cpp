@@ -7,6 +7,7 @@
 #include "platform/ui/rich_edit_ctrl.h"
 #include "platform/ui/static_bitmap.h"
 #include "resources/resource_ids.h"
+#include "resources/string_table.h"
 #include "tests/platform_ui/ui_test_support.h"
 #include "tests/wizard/modal_answers.h"
 #include "tests/wizard/sheet_fixture.h"
@@ -14,11 +15,15 @@
 #include "wizard/picture_number.h"
 
 #include <QBuffer>
+#include <QCursor>
+#include <QGuiApplication>
 
 #include <gtest/gtest.h>
 
 #include <cstdio>
 #include <filesystem>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -223,6 +228,80 @@ TEST_F(PicturePage, SelectFileCancelledOrRefusedKeepsThePreviousPicture) {
   ASSERT_EQ(messages.messages.size(), 1u);
   EXPECT_NE(messages.messages[0].find("missing.jpg"), std::string::npos);
   EXPECT_EQ(Slot(), before);
+}
+
+// Files that are not a whole picture are refused with their message, the
+// slot and the preview stay, and the page goes on working; the load runs
+// under the wait cursor. The alarm ends the program rather than let a FIFO hang the test.
+TEST_F(PicturePage, SelectFileRefusesWhatIsNotAWholePicture) {
+  StorePicture(Qt::red);
+  CPicturePage& page = Open();
+  SECPictureBase* before = Slot();
+  const std::string photo = ImageFileBytes(SolidImage(300, 200, Qt::blue), "JPG");
+  const std::size_t scanData = photo.find("\xFF\xDA") + 20;
+  ASSERT_LT(scanData, photo.size() - 100);
+
+  const std::string fifo = dir / "pipe.jpg";
+  ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+  std::filesystem::create_symlink("/dev/zero", dir / "zero.jpg");
+  std::filesystem::create_directory(dir / "folder.jpg");
+  const std::string huge = dir.Write("huge.jpg", photo);
+  std::filesystem::resize_file(huge, kMaxPictureFileBytes + 1);
+  std::string corrupt = photo;
+  for (std::size_t k = scanData; k < scanData + 64; k += 2)
+    corrupt.replace(k, 2, "\xFF\x00");
+
+  const std::string denied = " was denied.";
+  struct Case {
+    const char* name;
+    std::string path;
+    std::string message; // empty: the picture loads
+  };
+  const Case cases[] = {
+      {"fifo", fifo, "Access to " + fifo + denied},
+      {"link to a device", dir / "zero.jpg", "Access to " + (dir / "zero.jpg") + denied},
+      {"folder", dir / "folder.jpg", "Access to " + (dir / "folder.jpg") + denied},
+      {"oversized file", huge, huge + " is too large to be read."},
+      {"truncated jpeg", dir.Write("cut.jpg", photo.substr(0, scanData + 40)),
+       LoadResString(IDS_PICTURE_OPEN_FAILED)},
+      {"corrupt jpeg", dir.Write("corrupt.jpg", corrupt), LoadResString(IDS_PICTURE_OPEN_FAILED)},
+      {"jpeg with bytes between two markers",
+       dir.Write("junk.jpg", photo.substr(0, 20) + "junk" + photo.substr(20)), ""},
+  };
+  struct Shown {
+    std::string text;
+    bool waiting;
+  };
+  std::vector<Shown> shown;
+  MessageBoxHandler previous = SetMessageBoxHandler([&](const std::string& text, unsigned) {
+    const QCursor* cursor = QGuiApplication::overrideCursor();
+    shown.push_back({text, cursor != nullptr && cursor->shape() == Qt::WaitCursor});
+    return IDOK;
+  });
+  alarm(20);
+  for (const Case& c : cases) {
+    shown.clear();
+    ChooseFile(c.path);
+    page.ClickDlgItem(kSelectFile);
+    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr) << c.name;
+    if (c.message.empty()) {
+      EXPECT_TRUE(shown.empty()) << c.name;
+      EXPECT_NE(Slot(), before) << c.name;
+      EXPECT_TRUE(Near(PreviewColour(page), Qt::blue)) << c.name;
+      continue;
+    }
+    ASSERT_EQ(shown.size(), 1u) << c.name;
+    EXPECT_EQ(shown[0].text, c.message) << c.name;
+    // The picture's refusal comes during the load; a file error is reported
+    // once the handler has ended.
+    EXPECT_EQ(shown[0].waiting, c.message == LoadResString(IDS_PICTURE_OPEN_FAILED)) << c.name;
+    EXPECT_EQ(Slot(), before) << c.name;
+    EXPECT_EQ(g_project->m_pages[0].m_picturePath1, dir / "IMG_P1_1.jpg") << c.name;
+    EXPECT_EQ(g_project->m_pictureChanged, 0) << c.name;
+    EXPECT_TRUE(Near(PreviewColour(page), Qt::red)) << c.name;
+  }
+  alarm(0);
+  SetMessageBoxHandler(previous);
 }
 
 TEST_F(PicturePage, ClearThenCancelPutsTheStoredPictureBack) {

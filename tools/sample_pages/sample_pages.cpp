@@ -78,7 +78,7 @@ int main(int argc, char** argv) {
     if (webData.size() >= sizeof g_webDataFolder)
       throw CFileException(CFileException::badPath, webData);
     std::snprintf(g_webDataFolder, sizeof g_webDataFolder, "%s", webData.c_str());
-    ReadWebDataList(ReadWholeFile(webData + "/Web_dir.txt"));
+    ReadWebDataList(ReadWholeFile(webData + "/Web_dir.txt", kMaxListFileBytes));
     if (std::string(argv[2]) == "--examples")
       WriteExamples();
     else
