@@ -1,5 +1,7 @@
 #include "platform/core/sec_jpeg.h"
 
+#include "platform/core/jpeg_photo.h"
+
 #include <algorithm>
 #include <csetjmp>
 #include <cstdio>
@@ -42,6 +44,7 @@ struct Decoder {
   ErrorManager errors{};
   std::vector<std::uint8_t> rows;
   std::vector<std::uint8_t> line;
+  JpegPhoto photo;
   bool created = false;
 };
 
@@ -89,7 +92,10 @@ BOOL SECJpeg::LoadFromMemory(std::span<const std::uint8_t> bytes) {
   s->created = true;
   s->cinfo.mem->max_memory_to_use = kMaxDecoderMemory;
   jpeg_mem_src(&s->cinfo, bytes.data(), static_cast<unsigned long>(bytes.size()));
+  KeepJpegPhotoMarkers(&s->cinfo);
   bool ok = jpeg_read_header(&s->cinfo, TRUE) == JPEG_HEADER_OK;
+  if (ok)
+    ReadJpegPhoto(&s->cinfo, s->photo);
   const int fileWidth = static_cast<int>(s->cinfo.image_width);
   const int fileHeight = static_cast<int>(s->cinfo.image_height);
   if (ok) {
@@ -105,7 +111,8 @@ BOOL SECJpeg::LoadFromMemory(std::span<const std::uint8_t> bytes) {
       s->cinfo.out_color_space = JCS_RGB;
     }
     s->cinfo.scale_num = 1;
-    s->cinfo.scale_denom = static_cast<unsigned>(ScaleDenominator(fileWidth, fileHeight, m_decodeBound));
+    s->cinfo.scale_denom =
+        static_cast<unsigned>(ScaleDenominator(fileWidth, fileHeight, s->photo.StoredBound(m_decodeBound)));
     jpeg_calc_output_dimensions(&s->cinfo);
     ok = std::int64_t{s->cinfo.output_width} * s->cinfo.output_height <= kMaxBitmapPixels;
   }
@@ -159,12 +166,12 @@ BOOL SECJpeg::LoadFromMemory(std::span<const std::uint8_t> bytes) {
   }
   jpeg_destroy_decompress(&s->cinfo);
   s->created = false;
-  if (!decoded)
+  // Photos are held upright and in sRGB, as a browser shows them.
+  int width = static_cast<int>(s->cinfo.output_width), height = static_cast<int>(s->cinfo.output_height);
+  if (!decoded || !CorrectJpegPhoto(s->photo, s->cinfo.out_color_space == JCS_RGB, width, height, s->rows))
     return FALSE;
-  BITMAPINFOHEADER header = MakeDib24Header(static_cast<std::int32_t>(s->cinfo.output_width),
-                                            static_cast<std::int32_t>(s->cinfo.output_height));
-  SetDib(header, {}, std::move(s->rows));
-  m_fileSize = SIZE{fileWidth, fileHeight};
+  SetDib(MakeDib24Header(width, height), {}, std::move(s->rows));
+  m_fileSize = s->photo.UprightSize(fileWidth, fileHeight);
   return TRUE;
 }
 
