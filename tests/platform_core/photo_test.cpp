@@ -170,7 +170,8 @@ TEST(PhotoColour, WideGamutProfilesAreConvertedToSrgb) {
     EXPECT_LE(MaxDifference(*converted, reference), 2) << name;
     EXPECT_GE(MaxDifference(*Decode(WithoutProfile(file)), reference), 20)
         << name << ": the fixture shows nothing";
-    EXPECT_EQ(MaxDifference(*Decode(SplitProfile(file)), *converted), 0) << name << " split over three markers";
+    EXPECT_EQ(MaxDifference(*Decode(SplitProfile(file)), *converted), 0)
+        << name << " split over three markers";
   }
 }
 
