@@ -57,7 +57,7 @@ TEST(ExifOrientation, MalformedPayloadsGiveUpright) {
   };
   const Case cases[] = {
       {"empty", ""},
-      {"XMP, not EXIF", "http://ns.adobe.com/xap/1.0/\0<x:xmpmeta/>"},
+      {"XMP, not EXIF", "http://ns.adobe.com/xap/1.0/"},
       {"bad byte order", patched(tiff, "MI")},
       {"bad TIFF magic", patched(tiff + 2, std::string("\0\x2B", 2))},
       {"IFD past the end", patched(tiff + 4, "\x7F\xFF\xFF\xF0")},
@@ -66,7 +66,7 @@ TEST(ExifOrientation, MalformedPayloadsGiveUpright) {
       {"value 9", patched(entry + 8, std::string("\0\x09", 2))},
       {"two values", patched(entry + 4, std::string("\0\0\0\x02", 4))},
       {"rational type", patched(entry + 2, std::string("\0\x05", 2))},
-      {"entry count past the end", patched(tiff + 8, std::string("\0\x01", 2))},
+      {"orientation not counted", patched(tiff + 8, std::string("\0\x01", 2))},
   };
   for (const Case& c : cases)
     EXPECT_EQ(ExifOrientation(Bytes(c.payload)), kOrientationUpright) << c.name;
