@@ -66,8 +66,11 @@ bool ConvertDib24ToSrgb(std::span<const std::uint8_t> profile, int width, int he
   Profile srgb(cmsCreate_sRGBProfileTHR(context.get()));
   if (!srgb)
     return false;
+  // Colorimetric: the same as perceptual for the matrix profiles of cameras
+  // and phones, and an sRGB profile whose perceptual tables remap colours
+  // (as sRGB preference profiles do) still leaves them alone.
   Transform transform(cmsCreateTransformTHR(context.get(), source.get(), TYPE_BGR_8, srgb.get(), TYPE_BGR_8,
-                                            INTENT_PERCEPTUAL, 0));
+                                            INTENT_RELATIVE_COLORIMETRIC, 0));
   if (!transform || LeavesColoursAlone(transform.get()))
     return false;
   for (int y = 0; y < height; ++y) {
