@@ -39,12 +39,20 @@ PAGE_FILES = {1: "index.htm", 2: "page2.htm", 3: "page3.htm"}
 
 def section(n):
     """Title, picture with caption, and text of section n; nothing in it
-    stands outside a code, so an empty section is an empty element."""
+    stands outside a code, so an empty section is an empty element.
+
+    Texts are written unescaped, so none may stand inside a quoted
+    attribute: a picture with a caption is named by it (aria-labelledby),
+    one without gets alt="". The codes cannot test for a missing caption,
+    so with one the caption's code turns that alt into a harmless data-alt.
+    """
     return (
         f'<section class="part part{n}">'
         f"{{T{n}<h2>?</h2>\n}}"
-        f'[P{n}<figure class="picture">{{P{n}<img src="?" alt="}}{{C{n}?}}{{P{n}">}}]'
-        f"[M{n}<figcaption>{{C{n}?}}</figcaption>]"
+        f'[P{n}<figure class="picture">{{P{n}<img src="?" }}]'
+        f'[M{n}aria-labelledby="caption{n}" data-]'
+        f'[P{n}{{P{n}alt="">}}]'
+        f'[M{n}<figcaption id="caption{n}">{{C{n}?}}</figcaption>]'
         f"[P{n}</figure>\n]"
         f'{{B{n}<div class="text">?</div>}}'
         "</section>\n"
@@ -64,9 +72,14 @@ def links(page, heading):
 
 
 def notes(heading):
+    """The footnotes, each with a way back. The marks in the text carry no
+    id, so the way back leads to the start of the texts."""
     if not heading:
         return ""
-    items = "".join(f'{{F{n}<li id="footnote{n}">?</li>\n}}' for n in range(1, 9))
+    items = "".join(
+        f'{{F{n}<li id="footnote{n}">? <a class="back" href="#text">Back to the text</a></li>\n}}'
+        for n in range(1, 9)
+    )
     return f'[F1<section class="notes"><h2>{heading}</h2>\n<ol>\n{items}</ol>\n</section>\n]'
 
 
@@ -88,7 +101,7 @@ def page_template(style, page):
         '<p class="byline">{H1<span class="author">By ?</span>}{H2<span class="date">?</span>}</p>'
         "</header>\n"
         f"{links(page, nav)}"
-        "<main>\n"
+        '<main id="text">\n'
         f"{section(1)}{section(2)}{notes(notes_heading)}"
         "</main>\n"
         f'<footer class="foot">{bottom}<p>Made with Folivo</p></footer>\n'

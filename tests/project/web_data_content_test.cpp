@@ -3,6 +3,7 @@
 #include "project/page_files.h"
 #include "project/page_html.h"
 #include "project/web_data.h"
+#include "project/web_project.h"
 #include "tests/support/temp_dir.h"
 
 #include <gtest/gtest.h>
@@ -98,6 +99,54 @@ TEST_F(WebDataContent, TemplatesAndTheirSupportFiles) {
       for (int entry = range.first; entry <= range.last; ++entry)
         EXPECT_NE(styleText.find("\"" + FileName(entry) + "\""), std::string::npos)
             << FileName(entry) << " is not used by its style";
+    }
+  }
+}
+
+// Texts are written unescaped, so a caption may hold quotes and mark-up
+// bytes: in every template it stays out of the picture's attributes, and the
+// picture is named by it, or marked as having no text, as the pair needs.
+TEST_F(WebDataContent, PicturesAreNamedByTheirCaptionsOutsideAnyAttribute) {
+  const std::string caption = "Our dog \"Rex\" & <b>Tom</b> < 3";
+  struct Case {
+    bool picture, caption;
+    std::string picturePart, captionPart;
+  };
+  const Case cases[] = {
+      {true, true, "<img src=\"dog.jpg\" aria-labelledby=\"caption1\" data-alt=\"\">",
+       "<figcaption id=\"caption1\">" + caption + "</figcaption>"},
+      {true, false, "<img src=\"dog.jpg\" alt=\"\">", ""},
+      {false, true, "", ""},
+      {false, false, "", ""},
+  };
+  for (int type = 0; type < 3; ++type) {
+    for (int style = 0; style < 3; ++style) {
+      for (const Case& c : cases) {
+        CWebProject project;
+        project.m_type = static_cast<std::int16_t>(type);
+        project.m_style = static_cast<std::int16_t>(style);
+        if (c.picture)
+          project.m_pages[0].SetText(ELEMENT_PICTURE1, "dog.jpg");
+        if (c.caption)
+          project.m_pages[0].SetText(ELEMENT_CAPTION1, caption);
+        project.BuildPageHtml();
+        const PageRecord& page = project.m_pages[0];
+        const std::string html(page.m_html.data(), static_cast<std::size_t>(page.m_htmlLength));
+        const std::string where = std::to_string(type) + "/" + std::to_string(style) + ": " + html;
+        const auto count = [&](const std::string& what) {
+          std::size_t n = 0;
+          for (auto at = html.find(what); at != std::string::npos; at = html.find(what, at + 1))
+            ++n;
+          return n;
+        };
+        EXPECT_EQ(count("<img"), c.picture ? 1u : 0u) << where;
+        if (!c.picturePart.empty())
+          EXPECT_EQ(count(c.picturePart), 1u) << where;
+        EXPECT_EQ(count("aria-labelledby"), c.picture && c.caption ? 1u : 0u) << where;
+        EXPECT_EQ(count(caption), c.captionPart.empty() ? 0u : 1u) << where;
+        if (!c.captionPart.empty())
+          EXPECT_EQ(count(c.captionPart), 1u) << where;
+      }
     }
   }
 }

@@ -281,8 +281,8 @@ TEST_F(FootnotesTest, TheGeneratedPageLinksTheMarkersToTheFootnoteList) {
                       "<P>Toads too<SUP><A HREF=\"#footnote2\">2</A></SUP>.</P>"),
             std::string::npos)
       << html;
-  EXPECT_NE(html.find("<li id=\"footnote1\">Frog book</li>"), std::string::npos) << html;
-  EXPECT_NE(html.find("<li id=\"footnote2\">Toad site</li>"), std::string::npos) << html;
+  EXPECT_NE(html.find("<li id=\"footnote1\">Frog book <a class=\"back\""), std::string::npos) << html;
+  EXPECT_NE(html.find("<li id=\"footnote2\">Toad site <a class=\"back\""), std::string::npos) << html;
 }
 
 } // namespace

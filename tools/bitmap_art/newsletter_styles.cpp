@@ -41,13 +41,13 @@ void Confetti(QPainter& p, qreal height) {
 
 void BulletinPart(QPainter& p, qreal x, QRgb top, QRgb heading, int headingWidth, bool second) {
   const qreal w = 53.3;
-  RoundBox(p, QRectF(x, 35.8, w, 57), 1.8, top);
-  RoundBox(p, QRectF(x, 37, w, 55.8), 1.8, kWhite);
+  RoundBox(p, QRectF(x, 35.8, w, 60.6), 1.8, top);
+  RoundBox(p, QRectF(x, 37, w, 59.4), 1.8, kWhite);
   Box(p, x, 37, w, 2, kWhite);
   Box(p, x + 2.3, 40, headingWidth, 2, heading);
   // The pinned picture on a cream card, a little askew.
   p.save();
-  p.translate(x + w / 2, 59);
+  p.translate(x + w / 2, 60);
   p.save();
   Tilt(p, second ? 1 : -1);
   RoundBox(p, QRectF(-24.6, -15.4, 49.3, 30.8), 1, kCream);
@@ -55,12 +55,12 @@ void BulletinPart(QPainter& p, qreal x, QRgb top, QRgb heading, int headingWidth
   Photo(p, QRectF(-18, -14.3, 36, 25), second);
   Box(p, -8, 12, 16, 1, kInk);
   p.restore();
-  Box(p, x + w / 2 - 0.5, 42, 1, 3, kDarkGrey);
-  Disc(p, QPointF(x + w / 2, 42), 1.3, 1.3, kRed);
-  Lines(p, x + 2.3, 76.5, second ? 38 : 31, 1, kGrey);
-  Lines(p, x + 2.3, 81.5, second ? 17 : 46, 1, kGrey);
+  Box(p, x + w / 2 - 0.5, 43, 1, 3, kDarkGrey);
+  Disc(p, QPointF(x + w / 2, 43), 1.3, 1.3, kRed);
+  Lines(p, x + 2.3, 77.5, second ? 38 : 31, 1, kGrey);
+  Lines(p, x + 2.3, 82.5, second ? 17 : 46, 1, kGrey);
   if (!second)
-    Lines(p, x + 2.3, 86.5, 26, 1, kGrey);
+    Lines(p, x + 2.3, 87.5, 26, 1, kGrey);
   // The corner ornament: three rainbow arcs.
   p.save();
   p.setBrush(Qt::NoBrush);
@@ -68,7 +68,7 @@ void BulletinPart(QPainter& p, qreal x, QRgb top, QRgb heading, int headingWidth
   for (int i = 0; i < 3; ++i) {
     p.setPen(QPen(QColor(arcs[i]), 0.8));
     const qreal r = 4 - i * 1.3;
-    p.drawArc(QRectF(x + w - 1 - r, 91 - r, 2 * r, 2 * r), 180 * 16, 90 * 16);
+    p.drawArc(QRectF(x + w - 1 - r, 94.6 - r, 2 * r, 2 * r), 180 * 16, 90 * 16);
   }
   p.restore();
 }
@@ -116,7 +116,7 @@ void DrawBulletinPage(QPainter& p, qreal height) {
   BulletinPart(p, 64.6, kTeal, kTealDark, 24, true);
 
   // The purple foot with a wave along its top.
-  const QRectF foot(9, 95.3, 109, 10.2);
+  const QRectF foot(9, 98.9, 109, 10.2);
   p.fillRect(foot, QColor(kPurpleDark));
   QPainterPath wave;
   wave.moveTo(foot.left(), foot.top());
@@ -276,9 +276,9 @@ void DrawZinePage(QPainter& p, qreal height) {
   p.save();
   p.setPen(QPen(QColor(kInk), 0.6));
   p.setBrush(QColor(kCoral));
-  p.drawPolygon(Burst(QPointF(112, 23), 8, 5.5, 3, 0));
+  p.drawPolygon(Burst(QPointF(110.6, 23), 8, 5.5, 3, 0));
   p.restore();
-  Box(p, 110, 22.5, 4, 1, kInk);
+  Box(p, 108.6, 22.5, 4, 1, kInk);
 
   // Flip to: a pink label and two boxed links.
   p.save();

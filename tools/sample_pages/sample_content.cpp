@@ -82,11 +82,12 @@ const Sample kSamples[3] = {
          "A honey bee colony can have up to 60,000 bees.^ They all live together in a hive.\r\n"
          "The queen lays the eggs. The worker bees clean, build and look for food.^\r\n\r\n"
          "Drones are the male bees.",
-         "A busy worker bee",
+         "A busy worker bee called \"Buzz\" & her sisters",
          {"Bees of the World, page 12.", "Our visit to the bee farm in March."},
          kBee},
         {"Bees and flowers",
          "Bees drink nectar from flowers and carry pollen from one flower to the next.^\r\n"
+         "A bee is small, but its work is big: one bee < one hive & \"every bee counts\".\r\n"
          "Without bees many fruits would not grow.^",
          "An apple blossom",
          {"The school library's flower book.", "Mr Jones, our science teacher."},
@@ -99,7 +100,9 @@ const Sample kSamples[3] = {
          {"A beekeeper told us this."},
          kBee},
         {"Who eats honey?", "People, bears and badgers love honey!", "A garden flower", {}, kFlower}}},
-      {"Saving the bees",
+      {"Saving the bees and what every pupil in our class can do about it, step by step, at home, at school "
+       "and in the park and what every pupil in our class can do about it, step by step, at home, at school "
+       "and in the park and what every pupil in our class can d",
        {{"What we can do",
          "Plant flowers.\r\nDo not spray poison on weeds.\r\nBuild a bee hotel.",
          "Flowers for bees",
@@ -114,11 +117,11 @@ const Sample kSamples[3] = {
          "The new playground opened on Monday!\r\nIt has a climbing wall, two slides and a big "
          "sandpit.\r\n\r\n"
          "Please be careful on the wall.",
-         "Our school from the field",
+         "Our school & the \"big\" field < 1 km away",
          {},
          kSchool},
         {"Football match",
-         "We won 3 to 2 against Hill Road School.\r\nWell done, everybody!",
+         "We won 3 to 2 against Hill Road School.\r\nScore: 3 > 2 & 2 < 3. \"Well done, everybody!\"",
          "The match ball",
          {},
          kBall}}},
@@ -133,7 +136,9 @@ const Sample kSamples[3] = {
          "Tickets please",
          {},
          kBall}}},
-      {"Puzzle corner",
+      {"Puzzle corner and what every pupil in our class can do about it, step by step, at home, at school "
+       "and in the park and what every pupil in our class can do about it, step by step, at home, at school "
+       "and in the park and what every pupil in our class can do ",
        {{"Riddle", "What has keys but cannot open locks?\r\n(Answer: a piano.)", "Think hard", {}, kSchool},
         {"Editors", "\xA9 2024 Class 4B, Oak Street School.", "Our team", {}, kBall}}}}},
     // Personal
@@ -141,9 +146,10 @@ const Sample kSamples[3] = {
      "1 April 2024",
      {{"All About Me",
        {{"Hello!",
-         "My name is Sam and I am ten years old.\r\nI live with my mum, my sister and our cat Ginger.\r\n\r\n"
+         "My name is Sam and I am ten years old. Sam & Ginger say \"hi\" < 3 times a day.\r\nI live with my "
+         "mum, my sister and our cat Ginger.\r\n\r\n"
          "My favourite colour is orange.",
-         "Ginger, our cat",
+         "Ginger, our cat, says \"miaow\" & purrs < 5 minutes later",
          {},
          kCat},
         {"My hobbies",
@@ -158,7 +164,9 @@ const Sample kSamples[3] = {
          {},
          kCat},
         {"Cat facts", "Cats sleep for about 14 hours a day.", "A cat's favourite place", {}, kCat}}},
-      {"My bike rides",
+      {"My bike rides and what every pupil in our class can do about it, step by step, at home, at school "
+       "and in the park and what every pupil in our class can do about it, step by step, at home, at school "
+       "and in the park and what every pupil in our class can do ",
        {{"Around the lake",
          "Last summer I rode all the way around the lake.\r\nIt took two hours!",
          "Ready to go",
