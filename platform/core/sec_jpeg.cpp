@@ -1,6 +1,7 @@
 #include "platform/core/sec_jpeg.h"
 
 #include "platform/core/file.h"
+#include "platform/core/jpeg_photo.h"
 
 #include <algorithm>
 #include <csetjmp>
@@ -142,6 +143,7 @@ struct Decoder {
   FileSource source;
   std::vector<std::uint8_t> rows;
   std::vector<std::uint8_t> line;
+  JpegPhoto photo;
   bool created = false;
 };
 
@@ -223,7 +225,10 @@ BOOL SECJpeg::Decode(CFile* file, std::span<const std::uint8_t> bytes) {
   } else {
     jpeg_mem_src(&s->cinfo, bytes.data(), static_cast<unsigned long>(bytes.size()));
   }
+  KeepJpegPhotoMarkers(&s->cinfo);
   bool ok = jpeg_read_header(&s->cinfo, TRUE) == JPEG_HEADER_OK && !TooFewBytes(s->cinfo, inputBytes);
+  if (ok)
+    ReadJpegPhoto(&s->cinfo, s->photo);
   const int fileWidth = static_cast<int>(s->cinfo.image_width);
   const int fileHeight = static_cast<int>(s->cinfo.image_height);
   if (ok) {
@@ -239,7 +244,8 @@ BOOL SECJpeg::Decode(CFile* file, std::span<const std::uint8_t> bytes) {
       s->cinfo.out_color_space = JCS_RGB;
     }
     s->cinfo.scale_num = 1;
-    s->cinfo.scale_denom = static_cast<unsigned>(ScaleDenominator(fileWidth, fileHeight, m_decodeBound));
+    s->cinfo.scale_denom =
+        static_cast<unsigned>(ScaleDenominator(fileWidth, fileHeight, s->photo.StoredBound(m_decodeBound)));
     jpeg_calc_output_dimensions(&s->cinfo);
     ok = std::int64_t{s->cinfo.output_width} * s->cinfo.output_height <= kMaxBitmapPixels;
   }
@@ -293,14 +299,12 @@ BOOL SECJpeg::Decode(CFile* file, std::span<const std::uint8_t> bytes) {
   }
   jpeg_destroy_decompress(&s->cinfo);
   s->created = false;
-  if (!decoded)
+  // Photos are held upright and in sRGB, as a browser shows them.
+  int width = static_cast<int>(s->cinfo.output_width), height = static_cast<int>(s->cinfo.output_height);
+  if (!decoded || !CorrectJpegPhoto(s->photo, s->cinfo.out_color_space == JCS_RGB, width, height, s->rows))
     return FALSE;
-  // The decoded pixels, bottom-up in blue, green, red, before they become
-  // the picture.
-  BITMAPINFOHEADER header = MakeDib24Header(static_cast<std::int32_t>(s->cinfo.output_width),
-                                            static_cast<std::int32_t>(s->cinfo.output_height));
-  SetDib(header, {}, std::move(s->rows));
-  m_fileSize = SIZE{fileWidth, fileHeight};
+  SetDib(MakeDib24Header(width, height), {}, std::move(s->rows));
+  m_fileSize = s->photo.UprightSize(fileWidth, fileHeight);
   return TRUE;
 }
 

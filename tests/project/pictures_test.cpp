@@ -5,6 +5,7 @@
 #include "platform/core/sec_jpeg.h"
 #include "project/pictures.h"
 #include "project/web_project.h"
+#include "tests/support/jpeg_markers.h"
 #include "tests/support/temp_dir.h"
 
 #include <gtest/gtest.h>
@@ -214,6 +215,77 @@ TEST_F(PictureTest, SavingStoresTheFileUnderItsFixedName) {
   EXPECT_EQ(project.m_pictureChanged, 0);
   EXPECT_FALSE(FileExists(dir / "IMG_P1_1.jpg"));
   EXPECT_FALSE(Page(0).IsPresent(ELEMENT_PICTURE1));
+}
+
+// The codes of the APPn markers before the picture data of a JPEG file.
+std::vector<int> AppMarkers(const std::string& jpeg) {
+  std::vector<int> codes;
+  for (std::size_t at = 2; at + 4 <= jpeg.size() && jpeg[at] == '\xFF';) {
+    const int code = static_cast<std::uint8_t>(jpeg[at + 1]);
+    if (code == 0xDA)
+      break;
+    if (code >= 0xE0 && code <= 0xEF)
+      codes.push_back(code);
+    at += 2 + (static_cast<std::size_t>(static_cast<std::uint8_t>(jpeg[at + 2])) << 8 |
+               static_cast<std::uint8_t>(jpeg[at + 3]));
+  }
+  return codes;
+}
+
+// A photo taken upright is fitted and stored upright whatever the
+// orientation its camera wrote; the stored JPEG carries no orientation, so
+// it shows the same everywhere, and loading it again changes nothing.
+TEST_F(PictureTest, PhotosAreFittedAndStoredUpright) {
+  WritePicture(dir / "landscape.jpg", PICTURE_JPEG, 1680, 1050);
+  const std::string landscape = ReadBytes(dir / "landscape.jpg");
+  for (int n = 1; n <= 8; ++n) {
+    const std::string label = "orientation " + std::to_string(n);
+    const int w = n <= 4 ? 256 : 160, h = n <= 4 ? 160 : 256;
+    const std::string photo = dir.Write("photo.jpg", WithSegment(landscape, 0xE1, ExifPayload(n, n > 4)));
+    ASSERT_EQ(project.LoadPicture(&dc, 0, ELEMENT_PICTURE1, photo, "photo.jpg", 1), 0) << label;
+    EXPECT_EQ(Page(0).m_pictureRect1.right, w) << label;
+    EXPECT_EQ(Page(0).m_pictureRect1.bottom, h) << label;
+    project.SavePicture(0, ELEMENT_PICTURE1, 1);
+    const std::string stored = dir / "IMG_P1_1.jpg";
+    EXPECT_EQ(AppMarkers(ReadBytes(stored)), std::vector<int>{0xE0}) << label << ": JFIF only";
+    ASSERT_EQ(project.LoadPicture(&dc, 0, ELEMENT_PICTURE1, stored, "IMG_P1_1.jpg", 1), 0) << label;
+    EXPECT_EQ(Page(0).m_picture1->m_width, w) << label;
+    EXPECT_EQ(Page(0).m_picture1->m_height, h) << label;
+  }
+  EXPECT_TRUE(messages.texts.empty());
+}
+
+// A photo with a wide-gamut profile is fitted and stored in sRGB, without
+// the profile. The colours are ImageMagick's conversion of the fill colour.
+TEST_F(PictureTest, PhotosAreStoredInSrgb) {
+  WritePicture(dir / "plain.jpg", PICTURE_JPEG, 400, 300);
+  const std::string plain = ReadBytes(dir / "plain.jpg");
+  struct Case {
+    const char* profileFrom;
+    int red, green, blue;
+  };
+  for (Case c : {Case{"photo-adobe-rgb.jpg", 227, 100, 42}, Case{"photo-p3.jpg", 215, 93, 31}}) {
+    const std::string tagged = ReadBytes(std::string(FOLIVO_TEST_DATA) + "/pictures/photo/" + c.profileFrom);
+    const std::size_t icc = tagged.find("ICC_PROFILE");
+    ASSERT_NE(icc, std::string::npos);
+    const std::size_t length =
+        static_cast<std::uint8_t>(tagged[icc - 2]) << 8 | static_cast<std::uint8_t>(tagged[icc - 1]);
+    const std::string photo =
+        dir.Write("photo.jpg", WithSegment(plain, 0xE2, tagged.substr(icc, length - 2)));
+    ASSERT_EQ(project.LoadPicture(&dc, 0, ELEMENT_PICTURE1, photo, "photo.jpg", 1), 0) << c.profileFrom;
+    project.SavePicture(0, ELEMENT_PICTURE1, 1);
+    const std::string stored = dir / "IMG_P1_1.jpg";
+    EXPECT_EQ(AppMarkers(ReadBytes(stored)), std::vector<int>{0xE0}) << c.profileFrom << ": JFIF only";
+    SECJpeg reloaded;
+    ASSERT_TRUE(reloaded.LoadFromFile(stored));
+    EXPECT_EQ(reloaded.m_width, 256);
+    DibRowReader reader(reloaded.GetBitmapInfo(), reloaded.m_bits.data());
+    std::uint8_t bgr[3];
+    reader.ReadPixel(128, 96, bgr);
+    EXPECT_NEAR(bgr[2], c.red, 3) << c.profileFrom;
+    EXPECT_NEAR(bgr[1], c.green, 3) << c.profileFrom;
+    EXPECT_NEAR(bgr[0], c.blue, 3) << c.profileFrom;
+  }
 }
 
 TEST_F(PictureTest, APictureThatCannotBeWrittenRaisesTheFileException) {
