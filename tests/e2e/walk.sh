@@ -44,6 +44,12 @@ page 1 element 11: Landing
 page 1 element 12: The landing was soft and the dust rose slowly.
 page 1 element 14: IMG_P1_2.jpg"
 
+# A runtime folder of its own: the wizard finds a running viewer through it,
+# and one of another run must not answer.
+export XDG_RUNTIME_DIR="$work/runtime"
+mkdir -m 700 "$XDG_RUNTIME_DIR"
+export FOLIVO_MESSAGE_LOG="$work/messages.log"
+: >"$FOLIVO_MESSAGE_LOG"
 # Two folders stand for mounted removable media.
 export FOLIVO_REMOVABLE_DRIVES="$work/usb:$work/floppy"
 export FOLIVO_PRINT_FOLDER="$work/prints"
