@@ -14,8 +14,8 @@
 #include <algorithm>
 #include <chrono>
 #include <csignal>
-#include <fcntl.h>
 #include <cstdio>
+#include <fcntl.h>
 #include <iostream>
 #include <poll.h>
 #include <spawn.h>
@@ -119,8 +119,8 @@ public:
   void Finalize() override {
     ConsoleReporter::Finalize();
     if (m_minimal > 0)
-      std::printf("ViewPage median %.0f ms, minimal WebEngine program median %.0f ms: ratio %.2f\n", m_viewPage,
-                  m_minimal, m_viewPage / m_minimal);
+      std::printf("ViewPage median %.0f ms, minimal WebEngine program median %.0f ms: ratio %.2f\n",
+                  m_viewPage, m_minimal, m_viewPage / m_minimal);
   }
 
 private:

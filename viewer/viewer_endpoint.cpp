@@ -25,8 +25,9 @@ ViewerEndpoint::~ViewerEndpoint() {
 
 bool ViewerEndpoint::Start() {
   m_stopFd = ::eventfd(0, EFD_CLOEXEC);
-  if (m_stopFd < 0 ||
-      !m_window.Create([this](UINT message, WPARAM wParam, LPARAM lParam) { return OnMessage(message, wParam, lParam); }))
+  if (m_stopFd < 0 || !m_window.Create([this](UINT message, WPARAM wParam, LPARAM lParam) {
+        return OnMessage(message, wParam, lParam);
+      }))
     return false;
   m_thread = std::thread([this] { Serve(); });
   return true;

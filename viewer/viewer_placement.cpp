@@ -43,9 +43,10 @@ QRect PlaceViewer(const QRect& wizard, const QRect& keepClear, const QRect& scre
     return QRect(x, y, width, preferred.height());
   }
 
-  QRect clear = keepClear.isEmpty() ? QRect(wizard.left(), wizard.bottom() - std::max(48, wizard.height() / 6),
-                                            wizard.width(), std::max(48, wizard.height() / 6))
-                                    : keepClear;
+  QRect clear = keepClear.isEmpty()
+                    ? QRect(wizard.left(), wizard.bottom() - std::max(48, wizard.height() / 6),
+                            wizard.width(), std::max(48, wizard.height() / 6))
+                    : keepClear;
   clear = clear.intersected(screen);
   if (clear.isEmpty())
     return FitInto(screen, wizard, preferred);

@@ -55,9 +55,8 @@ BOOL CTovelApp::InitInstance() {
     return true;
   });
   // The viewer goes beside the wizard, or leaves its buttons free.
-  SetWizardGeometrySource([](RECT& frame, RECT& keepClear) {
-    return WindowGeometryForViewer(g_sheet, frame, keepClear);
-  });
+  SetWizardGeometrySource(
+      [](RECT& frame, RECT& keepClear) { return WindowGeometryForViewer(g_sheet, frame, keepClear); });
 
   if (!AfxInitRichEdit())
     return FALSE;

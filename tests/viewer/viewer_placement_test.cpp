@@ -43,19 +43,19 @@ const QRect kSmall(0, 0, 800, 600);
 
 INSTANTIATE_TEST_SUITE_P(
     Screens, ViewerPlacement,
-    testing::Values(
-        PlacementCase{"wide screen, centred wizard: to its right", kWide, QRect(675, 337, 570, 406),
-                      Buttons(QRect(675, 337, 570, 406)), true},
-        PlacementCase{"wizard at the right edge: to its left", kWide, QRect(1350, 100, 570, 406),
-                      Buttons(QRect(1350, 100, 570, 406)), true},
-        PlacementCase{"second screen left of the first", QRect(-1280, 0, 1280, 1024), QRect(-1280, 0, 570, 406),
-                      Buttons(QRect(-1280, 0, 570, 406)), true},
-        PlacementCase{"no room beside: over it, above its buttons", kSchool, QRect(355, 309, 570, 406),
-                      Buttons(QRect(355, 309, 570, 406)), false},
-        PlacementCase{"scaled wizard filling the screen", kSchool, QRect(70, 106, 1140, 812),
-                      Buttons(QRect(70, 106, 1140, 812)), false},
-        PlacementCase{"small screen", kSmall, QRect(115, 97, 570, 406), Buttons(QRect(115, 97, 570, 406)), false},
-        PlacementCase{"buttons not known", kSchool, QRect(355, 309, 570, 406), QRect(), false}));
+    testing::Values(PlacementCase{"wide screen, centred wizard: to its right", kWide,
+                                  QRect(675, 337, 570, 406), Buttons(QRect(675, 337, 570, 406)), true},
+                    PlacementCase{"wizard at the right edge: to its left", kWide, QRect(1350, 100, 570, 406),
+                                  Buttons(QRect(1350, 100, 570, 406)), true},
+                    PlacementCase{"second screen left of the first", QRect(-1280, 0, 1280, 1024),
+                                  QRect(-1280, 0, 570, 406), Buttons(QRect(-1280, 0, 570, 406)), true},
+                    PlacementCase{"no room beside: over it, above its buttons", kSchool,
+                                  QRect(355, 309, 570, 406), Buttons(QRect(355, 309, 570, 406)), false},
+                    PlacementCase{"scaled wizard filling the screen", kSchool, QRect(70, 106, 1140, 812),
+                                  Buttons(QRect(70, 106, 1140, 812)), false},
+                    PlacementCase{"small screen", kSmall, QRect(115, 97, 570, 406),
+                                  Buttons(QRect(115, 97, 570, 406)), false},
+                    PlacementCase{"buttons not known", kSchool, QRect(355, 309, 570, 406), QRect(), false}));
 
 TEST(ViewerPlacementWithoutWizard, IsCentredAtItsPreferredSize) {
   EXPECT_EQ(PlaceViewer(QRect(), QRect(), kWide), QRect(QPoint(510, 190), kViewerPreferredSize));
