@@ -20,13 +20,14 @@ QRect ToQRect(std::uint64_t packed) {
   return packed == 0 ? QRect() : QRect(r.left, r.top, r.Width(), r.Height());
 }
 
-// Chromium's reports of its own start-up (its parameters, GPU probing) are
-// for developers; the viewer's own failures still go to standard error.
+// Chromium's reports of its own start-up (its parameters, GPU probing, the
+// notice that the sandbox is off as root) are for developers; the viewer's
+// own failures still go to standard error.
 // FOLIVO_VIEWER_VERBOSE=1 lets everything through.
 void QuietEngine() {
   if (qEnvironmentVariableIntValue("FOLIVO_VIEWER_VERBOSE") != 0)
     return;
-  QLoggingCategory::setFilterRules(QStringLiteral("qt.webenginecontext.info=false"));
+  QLoggingCategory::setFilterRules(QStringLiteral("qt.webenginecontext.info=false\ndefault.info=false"));
   QByteArray flags = qgetenv("QTWEBENGINE_CHROMIUM_FLAGS");
   flags.append(" --log-level=3");
   qputenv("QTWEBENGINE_CHROMIUM_FLAGS", flags.trimmed());
@@ -39,6 +40,11 @@ int main(int argc, char** argv) {
   if (::geteuid() == 0)
     qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
   QuietEngine();
+  // A local static page needs no GPU: Qt's software scene graph skips the
+  // OpenGL set-up at start-up and lets the engine composite in software,
+  // which shows the first page sooner. QT_QUICK_BACKEND set outside wins.
+  if (!qEnvironmentVariableIsSet("QT_QUICK_BACKEND"))
+    qputenv("QT_QUICK_BACKEND", "software");
   QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
   QApplication app(argc, argv);
   QApplication::setApplicationName(QStringLiteral("Folivo Viewer"));
@@ -61,6 +67,9 @@ int main(int argc, char** argv) {
     showOnce(ToQRect(wParam), ToQRect(static_cast<std::uint64_t>(lParam)));
     window.OpenDocument(path, std::move(answer));
   });
+  // The wizard's request has mostly come while the engine started: it is
+  // taken now, so the page loads before anything else the event loop does.
+  QCoreApplication::sendPostedEvents(&endpoint, QEvent::MetaCall);
   QTimer::singleShot(kShowUnaskedMs, &window, [&] { showOnce(QRect(), QRect()); });
   return QApplication::exec();
 }

@@ -3,7 +3,7 @@
 # with a window manager (openbox): F1 shows the help in the viewer, and the
 # wizard's Close button is clicked where it is on the screen, without raising
 # the wizard first; the exit question must come, so the viewer left the
-# button free. A picture of the whole screen with both windows goes to
+# button free. Neither program writes to the terminal. A picture of the whole screen with both windows goes to
 # <build>/screenshots/viewer/ for each case.
 # Usage (on a display): viewer_place.sh <build folder> <e2e_probe> <name>
 set -euo pipefail
@@ -23,6 +23,7 @@ trap cleanup EXIT
 fail() {
   echo "FAIL ($name, ${mode:-}): $*" >&2
   [ -s "$work/messages.log" ] && echo "messages: $(cat "$work/messages.log")" >&2
+  cat "$work"/stderr-* "$work/openbox.log" >&2 2>/dev/null || true
   exit 1
 }
 mkdir -p "$shots"
@@ -47,6 +48,12 @@ other_window() {
   return 1
 }
 has_other_window() { other_window "$1" >/dev/null; }
+# Every named window with its caption and process, for a failure's report.
+list_windows() {
+  for w in $(xdotool search --name '.' 2>/dev/null); do
+    echo "$w \"$(xdotool getwindowname "$w" 2>/dev/null)\" $(xdotool getwindowpid "$w" 2>/dev/null)"
+  done
+}
 # The screen position of window $1's client area (xdotool's counts a
 # window manager's frame twice).
 window_origin() {
@@ -66,14 +73,16 @@ IDD_WELCOME=102 IDD_EXIT_CONFIRM=239 IDC_EXIT=2016 IDOK=1
 for mode in plain openbox; do
   if [ "$mode" = openbox ]; then
     command -v openbox >/dev/null || fail "openbox is not installed"
-    openbox --sm-disable &
+    # Its settings and cache of its own: runs on other displays must not meet.
+    XDG_CONFIG_HOME="$work/config" XDG_CACHE_HOME="$work/cache" openbox --sm-disable >"$work/openbox.log" 2>&1 &
     wm=$!
     poll 10 bash -c "xprop -root _NET_SUPPORTING_WM_CHECK | grep -q window" || fail "openbox did not start"
   fi
-  "$build/folivo" &
+  # The wizard and the viewer it starts share this standard error.
+  "$build/folivo" 2>"$work/stderr-$mode" &
   pid=$!
   sheet="$(timeout 30 xdotool search --sync --onlyvisible --pid "$pid" --name '^Folivo$' | head -1)" ||
-    fail "the wizard showed no window"
+    { list_windows >&2; fail "the wizard showed no window"; }
 
   xdotool windowfocus --sync "$sheet" key F1
   poll 30 viewer_titled "$help_title" || fail "the viewer did not show the help"
@@ -94,5 +103,6 @@ for mode in plain openbox; do
   pid=""
   poll 20 no_viewer || fail "the viewer stayed open"
   [ -s "$FOLIVO_MESSAGE_LOG" ] && fail "unexpected messages"
+  [ -s "$work/stderr-$mode" ] && fail "written to the terminal: $(cat "$work/stderr-$mode")"
 done
 echo "viewer placement ($name): the wizard stayed reachable with and without a window manager"
