@@ -64,8 +64,9 @@ int main(int argc, char** argv) {
     window.show();
   };
   endpoint.SetOpenHandler([&](const std::string& path, CPendingAnswer answer, WPARAM wParam, LPARAM lParam) {
-    showOnce(ToQRect(wParam), ToQRect(static_cast<std::uint64_t>(lParam)));
+    // The load starts first: the engine works on it while the window maps.
     window.OpenDocument(path, std::move(answer));
+    showOnce(ToQRect(wParam), ToQRect(static_cast<std::uint64_t>(lParam)));
   });
   // The wizard's request has mostly come while the engine started: it is
   // taken now, so the page loads before anything else the event loop does.

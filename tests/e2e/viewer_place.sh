@@ -77,6 +77,9 @@ for mode in plain openbox; do
     XDG_CONFIG_HOME="$work/config" XDG_CACHE_HOME="$work/cache" openbox --sm-disable >"$work/openbox.log" 2>&1 &
     wm=$!
     poll 10 bash -c "xprop -root _NET_SUPPORTING_WM_CHECK | grep -q window" || fail "openbox did not start"
+    # It announces itself before it has finished starting; a window mapped
+    # in between may stay unmanaged.
+    sleep 2
   fi
   # The wizard and the viewer it starts share this standard error.
   "$build/folivo" 2>"$work/stderr-$mode" &
