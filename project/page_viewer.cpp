@@ -4,12 +4,15 @@
 #include "platform/core/message_box.h"
 #include "platform/core/shell_execute.h"
 #include "platform/core/temp_folder.h"
+#include "platform/core/window_watch.h"
 #include "project/web_data.h"
 #include "project/web_project.h"
 
 #include <chrono>
 #include <string>
-#include <thread>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <utility>
 
 HWND g_viewerWnd = 0;
 
@@ -18,24 +21,34 @@ namespace {
 constexpr std::uint32_t kTempPathSize = 256;
 constexpr std::size_t kMaxDocumentPath = 255;
 
+WizardGeometrySource& GeometrySource() {
+  static WizardGeometrySource source;
+  return source;
+}
+
 // One search over all windows; g_viewerWnd stays 0 when none answers.
 void FindViewer() {
   g_viewerWnd = 0;
   EnumWindows(ViewerProbe, 0);
 }
 
-// The searches follow one another closely but spread over the span, as a
-// starting program needs far longer than a few quick searches take.
-bool WaitForViewer() {
+// The searches are spread over their span; a window that appears in between
+// is searched for at once, so a fast start is found as soon as it answers.
+// Gives up early when the viewer process has ended.
+bool WaitForViewer(int processId) {
   using Clock = std::chrono::steady_clock;
+  CWindowWatch watch; // before the first search, so no window is missed
   const auto start = Clock::now();
-  const auto step = std::chrono::microseconds(kViewerSearchSpanMs * 1000 / kViewerSearches);
+  const auto step = std::chrono::microseconds(kViewerSearchSpanMs * 1000LL / kViewerSearches);
   for (int search = 0; search < kViewerSearches; ++search) {
-    if (search > 0)
-      std::this_thread::sleep_until(start + step * search);
     FindViewer();
     if (g_viewerWnd != 0)
       return true;
+    if (HasProcessEnded(processId))
+      return false;
+    auto left = std::chrono::ceil<std::chrono::milliseconds>(start + step * (search + 1) - Clock::now());
+    if (left.count() > 0)
+      watch.Wait(static_cast<int>(left.count()));
   }
   return false;
 }
@@ -46,7 +59,33 @@ std::string DocumentPath(const CWebProject& project, std::int16_t which) {
   return GetWebDataPath(which);
 }
 
+bool IsReadableFile(const std::string& path) {
+  struct stat st {};
+  return ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode) && ::access(path.c_str(), R_OK) == 0;
+}
+
+std::string TempFilePath() {
+  char folder[kTempPathSize];
+  std::uint32_t length = GetTempPath(kTempPathSize, folder);
+  std::string name = kViewerFileName;
+  if (length == 0 || length + name.size() >= kTempPathSize)
+    throw CFileException(CFileException::badPath, name);
+  return std::string(folder, length) + name;
+}
+
+std::pair<WPARAM, LPARAM> WizardGeometry() {
+  RECT frame;
+  RECT keepClear;
+  if (!GeometrySource() || !GeometrySource()(frame, keepClear))
+    return {0, 0};
+  return {static_cast<WPARAM>(PackRect(frame)), static_cast<LPARAM>(PackRect(keepClear))};
+}
+
 } // namespace
+
+void SetWizardGeometrySource(WizardGeometrySource source) {
+  GeometrySource() = std::move(source);
+}
 
 BOOL ViewerProbe(HWND hwnd, LPARAM /*lParam*/) {
   LRESULT answer = 0;
@@ -71,25 +110,29 @@ void CWebProject::ViewPage(std::int16_t which) {
 }
 
 void ShowInViewer(CWebProject& project, const std::string& document) {
+  // What can refuse the document is checked before the running viewer goes.
+  // The length byte cannot tell a longer path.
+  if (document.size() > kMaxDocumentPath || !IsReadableFile(document)) {
+    AfxMessageBox(kDocumentFailedText, MB_OK);
+    return;
+  }
+  const std::string tempPath = TempFilePath();
+
   project.CloseViewer();
-  if (ShellExecute(0, "open", GetWebDataPath(WEBDATA_VIEWER), nullptr, nullptr, SW_SHOWNORMAL) <= 32 ||
-      !WaitForViewer()) {
+  SHELLEXECUTEINFO start;
+  start.lpVerb = "open";
+  start.lpFile = GetWebDataPath(WEBDATA_VIEWER);
+  if (!ShellExecuteEx(&start)) {
+    AfxMessageBox(kViewerFailedText, MB_OK);
+    return;
+  }
+  if (!WaitForViewer(start.processId)) {
+    // A viewer that never answered is not left on the screen.
+    EndProcess(start.processId);
     AfxMessageBox(kViewerFailedText, MB_OK);
     return;
   }
 
-  char folder[kTempPathSize];
-  std::uint32_t length = GetTempPath(kTempPathSize, folder);
-  std::string name = kViewerFileName;
-  if (length == 0 || length + name.size() >= kTempPathSize)
-    throw CFileException(CFileException::badPath, name);
-  std::string tempPath = std::string(folder, length) + name;
-
-  // The length byte cannot tell a longer path.
-  if (document.size() > kMaxDocumentPath) {
-    AfxMessageBox(kDocumentFailedText, MB_OK);
-    return;
-  }
   // Written beside and renamed into place: a link planted at the name is
   // replaced, never followed.
   CFile file(tempPath, CFile::modeCreate | CFile::modeWrite | CFile::modeReplace);
@@ -98,6 +141,7 @@ void ShowInViewer(CWebProject& project, const std::string& document) {
   file.Write(document.data(), document.size());
   file.Close();
 
-  if (SendMessage(g_viewerWnd, WM_VIEWER_OPEN, 0, 0) != VIEWER_OPEN_ANSWER)
+  auto [frame, keepClear] = WizardGeometry();
+  if (SendMessage(g_viewerWnd, WM_VIEWER_OPEN, frame, keepClear) != VIEWER_OPEN_ANSWER)
     AfxMessageBox(kDocumentFailedText, MB_OK);
 }

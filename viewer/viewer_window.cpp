@@ -1,16 +1,22 @@
 #include "viewer/viewer_window.h"
 
 #include "project/page_viewer.h"
-#include "viewer/viewer_request.h"
+#include "viewer/viewer_placement.h"
 
-#include <QApplication>
 #include <QFile>
 #include <QFileInfo>
-#include <QSocketNotifier>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QTimer>
 #include <QWebEngineLoadingInfo>
 #include <QWebEngineNewWindowRequest>
 #include <QWebEnginePage>
 #include <QWebEngineProfile>
+
+namespace {
+// How long a window manager may take to frame a new window.
+constexpr int kFrameSettleMs = 300;
+} // namespace
 
 ViewerWindow::ViewerWindow(QWidget* parent) : QWebEngineView(parent) {
   // Off the record: nothing of the pupil's pages is kept on disk, and every
@@ -23,44 +29,41 @@ ViewerWindow::ViewerWindow(QWidget* parent) : QWebEngineView(parent) {
           [this](QWebEngineNewWindowRequest& request) { load(request.requestedUrl()); });
   connect(this, &QWebEngineView::titleChanged, this, &ViewerWindow::OnTitleChanged);
   setWindowTitle(QStringLiteral("Folivo Viewer"));
-  resize(900, 700);
+  resize(kViewerPreferredSize);
 }
 
 ViewerWindow::~ViewerWindow() {
   m_pendingAnswer.Answer(0);
-  m_window.Destroy();
   // A page must go before its profile.
   delete page();
 }
 
-bool ViewerWindow::Register() {
-  if (!m_window.Create(
-          [this](UINT message, WPARAM wParam, LPARAM lParam) { return OnMessage(message, wParam, lParam); }))
-    return false;
-  m_notifier = new QSocketNotifier(m_window.GetFd(), QSocketNotifier::Read, this);
-  connect(m_notifier, &QSocketNotifier::activated, this, [this] {
-    if (!m_window.DispatchPending()) {
-      m_notifier->setEnabled(false);
-      QApplication::quit();
-    }
-  });
-  return true;
+void ViewerWindow::Place(const QRect& wizard, const QRect& keepClear) {
+  QScreen* screen = wizard.isEmpty() ? nullptr : QGuiApplication::screenAt(wizard.center());
+  if (screen == nullptr)
+    screen = QGuiApplication::primaryScreen();
+  if (screen == nullptr)
+    return;
+  m_frame = PlaceViewer(wizard, keepClear, screen->availableGeometry());
+  move(m_frame.topLeft());
+  resize(m_frame.size());
 }
 
-LRESULT ViewerWindow::OnMessage(UINT message, WPARAM, LPARAM) {
-  switch (message) {
-  case WM_VIEWER_PROBE:
-    return VIEWER_PROBE_ANSWER;
-  case WM_VIEWER_OPEN: {
-    // The request is read before answering: the next preview replaces it.
-    std::optional<std::string> path = ReadViewerRequest();
-    if (path)
-      OpenDocument(*path, m_window.DeferAnswer());
-    return 0;
-  }
-  default:
-    return 0;
-  }
+void ViewerWindow::showEvent(QShowEvent* event) {
+  QWebEngineView::showEvent(event);
+  if (m_frame.isValid())
+    QTimer::singleShot(kFrameSettleMs, this, &ViewerWindow::FitFrame);
+}
+
+// A window manager adds its decoration around the size that was asked for;
+// the client shrinks by as much so the frame keeps its place.
+void ViewerWindow::FitFrame() {
+  const QRect frame = frameGeometry();
+  if (frame == m_frame)
+    return;
+  const QSize extra = frame.size() - geometry().size();
+  resize((m_frame.size() - extra).expandedTo(QSize(1, 1)));
+  move(m_frame.topLeft());
 }
 
 void ViewerWindow::OpenDocument(const std::string& path, CPendingAnswer answer) {

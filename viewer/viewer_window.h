@@ -5,32 +5,37 @@
 #include <QUrl>
 #include <QWebEngineView>
 
-class QSocketNotifier;
 class QWebEngineLoadingInfo;
 
 // The viewer's window: shows one page of a project as a browser would, with
 // its pictures and support files, follows the links between the pages, and
-// answers the wizard's messages.
+// tells the wizard when a page it asked for is shown.
 class ViewerWindow : public QWebEngineView {
   Q_OBJECT
 public:
   explicit ViewerWindow(QWidget* parent = nullptr);
   ~ViewerWindow() override;
 
-  // Registers the window for the wizard's messages; false when it cannot.
-  bool Register();
+  // Places the window (before it is shown) beside the wizard's frame, or
+  // over it but clear of keepClear, on the wizard's screen (see
+  // viewer_placement.h); empty rectangles when the wizard is not known.
+  void Place(const QRect& wizard, const QRect& keepClear);
 
   // Starts showing the document at path (bytes of a file system path). The
   // answer goes out once the page has loaded: 2429, or 0 when it could not.
   void OpenDocument(const std::string& path, CPendingAnswer answer);
 
+protected:
+  void showEvent(QShowEvent* event) override;
+
 private:
-  LRESULT OnMessage(UINT message, WPARAM wParam, LPARAM lParam);
   void OnLoadingChanged(const QWebEngineLoadingInfo& info);
   void OnTitleChanged(const QString& title);
+  void FitFrame();
 
-  CMessageWindow m_window;
-  QSocketNotifier* m_notifier = nullptr;
+  // The frame the window should have; its size is corrected once the
+  // window manager has added its decoration.
+  QRect m_frame;
   QUrl m_pendingUrl;
   CPendingAnswer m_pendingAnswer;
 };

@@ -13,6 +13,7 @@
 #include "wizard/page_factory.h"
 #include "wizard/print_to_folder.h"
 #include "wizard/tovel_main.h"
+#include "wizard/viewer_geometry.h"
 
 #include <filesystem>
 #include <system_error>
@@ -30,6 +31,7 @@ CTovelApp::CTovelApp() : CWinApp(nullptr), m_project(new CWebProject) {
 }
 
 CTovelApp::~CTovelApp() {
+  SetWizardGeometrySource(nullptr);
   if (g_project == m_project)
     g_project = nullptr;
   delete m_project;
@@ -52,6 +54,9 @@ BOOL CTovelApp::InitInstance() {
     ShowInViewer(*g_project, helpFile);
     return true;
   });
+  // The viewer goes beside the wizard, or leaves its buttons free.
+  SetWizardGeometrySource(
+      [](RECT& frame, RECT& keepClear) { return WindowGeometryForViewer(g_sheet, frame, keepClear); });
 
   if (!AfxInitRichEdit())
     return FALSE;

@@ -84,6 +84,7 @@ bool CMessageWindow::Create(Procedure procedure) {
     return false;
   }
   m_procedure = std::move(procedure);
+  m_path = path;
   m_hwnd = hwnd;
   m_fd = fd;
   return true;
@@ -92,9 +93,8 @@ bool CMessageWindow::Create(Procedure procedure) {
 void CMessageWindow::Destroy() {
   if (m_fd < 0)
     return;
-  std::string folder = Folder();
-  if (!folder.empty())
-    ::unlink((folder + "/" + NameOf(m_hwnd)).c_str());
+  ::unlink(m_path.c_str());
+  m_path.clear();
   ::close(m_fd);
   m_fd = -1;
   m_hwnd = 0;

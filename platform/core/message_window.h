@@ -3,6 +3,7 @@
 #include "platform/core/window_messages.h"
 
 #include <functional>
+#include <string>
 
 // The answer to a sent message, taken out of the window procedure so that
 // it can be given later. Without Answer the sender gets no answer (0).
@@ -57,6 +58,9 @@ public:
 
 private:
   Procedure m_procedure;
+  // Kept from Create, so a window served on another thread than the one
+  // that made it never reads the environment (which that one may change).
+  std::string m_path;
   HWND m_hwnd = 0;
   int m_fd = -1;
   int m_current = -1; // connection of the sent message being handled

@@ -1,12 +1,15 @@
 #include "platform/core/shell_execute.h"
 
+#include <algorithm>
 #include <cerrno>
+#include <chrono>
 #include <csignal>
 #include <cstring>
 #include <mutex>
 #include <spawn.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
+#include <thread>
 #include <unistd.h>
 #include <vector>
 
@@ -43,10 +46,8 @@ bool IsEmpty(const char* text) {
   return text == nullptr || text[0] == '\0';
 }
 
-} // namespace
-
-std::intptr_t ShellExecute(HWND /*owner*/, const char* verb, const char* file, const char* parameters,
-                           const char* directory, int /*showCommand*/) {
+std::intptr_t Spawn(const char* verb, const char* file, const char* parameters, const char* directory,
+                    int& processId) {
   ReapEndedChildren();
   if ((verb != nullptr && std::strcmp(verb, "open") != 0) || !IsEmpty(parameters))
     return SE_ERR_NOASSOC;
@@ -83,5 +84,49 @@ std::intptr_t ShellExecute(HWND /*owner*/, const char* verb, const char* file, c
     return ResultOfError(error);
   std::lock_guard lock(g_childMutex);
   g_children.push_back(pid);
+  processId = pid;
   return 42;
+}
+
+} // namespace
+
+std::intptr_t ShellExecute(HWND owner, const char* verb, const char* file, const char* parameters,
+                           const char* directory, int showCommand) {
+  SHELLEXECUTEINFO info{owner, verb, file, parameters, directory, showCommand};
+  ShellExecuteEx(&info);
+  return info.hInstApp;
+}
+
+BOOL ShellExecuteEx(SHELLEXECUTEINFO* info) {
+  info->processId = 0;
+  info->hInstApp = Spawn(info->lpVerb, info->lpFile, info->lpParameters, info->lpDirectory, info->processId);
+  return info->hInstApp > 32 ? TRUE : FALSE;
+}
+
+bool HasProcessEnded(int pid) {
+  std::lock_guard lock(g_childMutex);
+  auto it = std::find(g_children.begin(), g_children.end(), pid);
+  if (it == g_children.end())
+    return true;
+  if (::waitpid(pid, nullptr, WNOHANG) == 0)
+    return false;
+  g_children.erase(it);
+  return true;
+}
+
+void EndProcess(int pid, int waitMs) {
+  if (HasProcessEnded(pid))
+    return;
+  ::kill(pid, SIGTERM);
+  const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(waitMs);
+  while (!HasProcessEnded(pid)) {
+    if (std::chrono::steady_clock::now() >= end) {
+      ::kill(pid, SIGKILL);
+      std::lock_guard lock(g_childMutex);
+      ::waitpid(pid, nullptr, 0);
+      std::erase(g_children, pid);
+      return;
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  }
 }

@@ -27,3 +27,25 @@ inline constexpr std::intptr_t SE_ERR_NOASSOC = 31;
 // reaped on later calls.
 std::intptr_t ShellExecute(HWND owner, const char* verb, const char* file, const char* parameters,
                            const char* directory, int showCommand);
+
+// ShellExecute that also tells the started program's process id.
+struct SHELLEXECUTEINFO {
+  HWND hwnd = 0;
+  const char* lpVerb = nullptr;
+  const char* lpFile = nullptr;
+  const char* lpParameters = nullptr;
+  const char* lpDirectory = nullptr;
+  int nShow = SW_SHOWNORMAL;
+  std::intptr_t hInstApp = 0; // ShellExecute's result
+  int processId = 0;          // the started program, 0 on failure
+};
+// TRUE when the program runs (hInstApp above 32).
+BOOL ShellExecuteEx(SHELLEXECUTEINFO* info);
+
+// True once a program this process started has ended (it is reaped then),
+// or when pid is not such a program.
+bool HasProcessEnded(int pid);
+
+// Ends a program this process started: asks it to stop, and kills it when it
+// has not within waitMs. Waits for it to end.
+void EndProcess(int pid, int waitMs = 1000);

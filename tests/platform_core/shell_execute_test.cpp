@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <csignal>
 #include <filesystem>
 #include <sys/stat.h>
 #include <thread>
@@ -57,6 +58,52 @@ TEST(ShellExecute, FailuresAreThirtyTwoOrLess) {
         << c.what;
   }
   EXPECT_EQ(ShellExecute(0, "open", "", nullptr, nullptr, SW_SHOWNORMAL), SE_ERR_FNF);
+}
+
+} // namespace
+
+namespace {
+
+bool Exists(int pid) {
+  return ::kill(pid, 0) == 0;
+}
+
+// A started program is watched by its process id and can be ended, also
+// when it ignores the polite request to stop.
+TEST(ShellExecuteEx, GivesTheProcessThatCanBeWatchedAndEnded) {
+  TempDir dir;
+  // Each says it is ready once it runs as it will.
+  for (const char* script : {"#!/bin/sh\n: > \"$0.ready\"\nexec sleep 30\n",
+                             "#!/bin/sh\ntrap '' TERM\n: > \"$0.ready\"\nwhile :; do sleep 0.05; done\n"}) {
+    SHELLEXECUTEINFO info;
+    info.lpVerb = "open";
+    std::string program = Executable(dir, "runs", script);
+    std::filesystem::remove(program + ".ready");
+    info.lpFile = program.c_str();
+    ASSERT_TRUE(ShellExecuteEx(&info)) << script;
+    ASSERT_GT(info.processId, 0);
+    for (int i = 0; i < 400 && !std::filesystem::exists(program + ".ready"); ++i)
+      std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    EXPECT_FALSE(HasProcessEnded(info.processId));
+    EndProcess(info.processId, 300);
+    EXPECT_FALSE(Exists(info.processId)) << script;
+    EXPECT_TRUE(HasProcessEnded(info.processId));
+  }
+
+  SHELLEXECUTEINFO quick;
+  std::string program = Executable(dir, "quick", "#!/bin/sh\nexit 0\n");
+  quick.lpFile = program.c_str();
+  ASSERT_TRUE(ShellExecuteEx(&quick));
+  for (int i = 0; i < 400 && !HasProcessEnded(quick.processId); ++i)
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  EXPECT_TRUE(HasProcessEnded(quick.processId));
+
+  SHELLEXECUTEINFO missing;
+  std::string absent = dir / "absent";
+  missing.lpFile = absent.c_str();
+  EXPECT_FALSE(ShellExecuteEx(&missing));
+  EXPECT_EQ(missing.hInstApp, SE_ERR_FNF);
+  EXPECT_EQ(missing.processId, 0);
 }
 
 } // namespace

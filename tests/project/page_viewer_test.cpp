@@ -9,7 +9,9 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <cerrno>
 #include <chrono>
+#include <csignal>
 #include <cstdlib>
 #include <filesystem>
 #include <poll.h>
@@ -23,22 +25,48 @@ std::string RequestFor(const std::string& document) {
   return std::string(1, static_cast<char>(document.size())) + document;
 }
 
-const std::string kEntries = "/folivo_standin_viewer /palette.bmp /a.rtf /b.rtf /example.htm";
+bool IsRunning(int pid) {
+  return ::kill(pid, 0) == 0 || errno != ESRCH;
+}
+
+// A project folder whose path has exactly 20 bytes, with its three pages.
+class ProjectFolder {
+public:
+  ProjectFolder() {
+    char name[] = "/tmp/folivo-p-XXXXXX";
+    m_path = ::mkdtemp(name) ? name : "";
+    for (const char* page : {"/index.htm", "/page2.htm", "/page3.htm"})
+      CFile(m_path + page, CFile::modeCreate | CFile::modeWrite).Write("<p>page</p>", 11);
+  }
+  ~ProjectFolder() { std::filesystem::remove_all(m_path); }
+  const std::string& Path() const { return m_path; }
+
+private:
+  std::string m_path;
+};
 
 class PageViewer : public testing::Test {
 protected:
-  void SetUp() override { m_env.UseViewer(FOLIVO_STANDIN_DIR, kEntries); }
+  void SetUp() override {
+    // The WebData folder: the stand-in as entry 0 and an example page as entry 4.
+    std::filesystem::create_symlink(FOLIVO_STANDIN_DIR "/folivo_standin_viewer", m_webData / "viewer");
+    m_webData.Write("example.htm", "<p>example</p>");
+    m_env.UseViewer(m_webData.Path(), "/viewer /palette.bmp /a.rtf /b.rtf /example.htm");
+    m_project.m_folder = m_folder.Path();
+  }
   void Mode(const char* mode) { ::setenv("FOLIVO_STANDIN_MODE", mode, 1); }
   std::string TempFile() const { return ReadBytes(m_env.TempFilePath()); }
+  std::string Page(const char* name) const { return m_folder.Path() + "/" + name; }
 
+  TempDir m_webData;
+  ProjectFolder m_folder;
   ViewerEnv m_env;
   CWebProject m_project;
 };
 
 struct DocumentCase {
   std::int16_t which;
-  std::string folder;
-  std::string document; // empty: the WebData example entry
+  const char* page; // null: the WebData example entry
 };
 
 class ViewPageDocuments : public PageViewer, public testing::WithParamInterface<DocumentCase> {};
@@ -46,8 +74,7 @@ class ViewPageDocuments : public PageViewer, public testing::WithParamInterface<
 TEST_P(ViewPageDocuments, TempFileNamesTheDocumentAndTheViewerOpensIt) {
   const DocumentCase& c = GetParam();
   Mode("ok");
-  m_project.m_folder = c.folder;
-  std::string document = c.document.empty() ? std::string(GetWebDataPath(4)) : c.document;
+  std::string document = c.page ? Page(c.page) : std::string(GetWebDataPath(4));
 
   m_project.ViewPage(c.which);
 
@@ -57,17 +84,21 @@ TEST_P(ViewPageDocuments, TempFileNamesTheDocumentAndTheViewerOpensIt) {
   EXPECT_EQ(m_env.PidsThatLogged("open " + document).size(), 1u) << m_env.Log();
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, ViewPageDocuments,
-    testing::Values(DocumentCase{-1, "/projects/MyProject1", "/projects/MyProject1/index.htm"},
-                    DocumentCase{-2, "/projects/MyProject1", "/projects/MyProject1/page2.htm"},
-                    // A 20-byte folder gives a 31-byte file: the byte 30, then the path.
-                    DocumentCase{-3, "/projects/MyProject1", "/projects/MyProject1/page3.htm"},
-                    DocumentCase{4, "/projects/MyProject1", ""}));
+INSTANTIATE_TEST_SUITE_P(Cases, ViewPageDocuments,
+                         testing::Values(DocumentCase{-1, "index.htm"}, DocumentCase{-2, "page2.htm"},
+                                         DocumentCase{-3, "page3.htm"}, DocumentCase{4, nullptr}));
+
+TEST_F(PageViewer, TwentyByteFolderGivesThirtyOneByteFileForPage3) {
+  Mode("ok");
+  ASSERT_EQ(m_folder.Path().size(), 20u);
+  m_project.ViewPage(-3);
+  std::string bytes = TempFile();
+  ASSERT_EQ(bytes.size(), 31u);
+  EXPECT_EQ(bytes[0], 30);
+}
 
 TEST_F(PageViewer, NextPreviewQuitsTheEarlierViewerFirst) {
   Mode("ok");
-  m_project.m_folder = "/projects/P";
   m_project.ViewPage(-1);
   m_project.ViewPage(-2);
 
@@ -75,22 +106,21 @@ TEST_F(PageViewer, NextPreviewQuitsTheEarlierViewerFirst) {
   ASSERT_EQ(started.size(), 2u) << m_env.Log();
   EXPECT_TRUE(ViewerEnv::WaitForExit(started[0], 5));
   EXPECT_EQ(m_env.PidsThatLogged("quit"), std::vector<int>{started[0]});
-  EXPECT_EQ(m_env.PidsThatLogged("open /projects/P/index.htm"), std::vector<int>{started[0]});
-  EXPECT_EQ(m_env.PidsThatLogged("open /projects/P/page2.htm"), std::vector<int>{started[1]});
-  EXPECT_EQ(TempFile(), RequestFor("/projects/P/page2.htm"));
+  EXPECT_EQ(m_env.PidsThatLogged("open " + Page("index.htm")), std::vector<int>{started[0]});
+  EXPECT_EQ(m_env.PidsThatLogged("open " + Page("page2.htm")), std::vector<int>{started[1]});
+  EXPECT_EQ(TempFile(), RequestFor(Page("page2.htm")));
   EXPECT_EQ(GetWindowProcessId(g_viewerWnd), started[1]);
   EXPECT_TRUE(m_env.m_messages.empty());
 }
 
 TEST_F(PageViewer, OpenNotAnsweredWithTheOpenAnswerGives5107) {
   Mode("open-fails");
-  m_project.m_folder = "/projects/P";
   m_project.ViewPage(-1);
   EXPECT_EQ(m_env.m_messages, std::vector<std::string>{"Sorry, The Web Document could not be opened."});
-  EXPECT_EQ(TempFile(), RequestFor("/projects/P/index.htm"));
+  EXPECT_EQ(TempFile(), RequestFor(Page("index.htm")));
 }
 
-TEST_F(PageViewer, NoAnswerToTheProbeGives5106AfterTheSearchesAndNoTempFile) {
+TEST_F(PageViewer, ViewerThatNeverAnswersIsEndedAfterTheSearchesAndGives5106) {
   Mode("silent");
   auto start = std::chrono::steady_clock::now();
   m_project.ViewPage(-1);
@@ -100,14 +130,27 @@ TEST_F(PageViewer, NoAnswerToTheProbeGives5106AfterTheSearchesAndNoTempFile) {
   EXPECT_EQ(g_viewerWnd, 0u);
   // The searches are spread over their span, not over in a few milliseconds.
   EXPECT_GE(took, std::chrono::milliseconds(kViewerSearchSpanMs * 9 / 10));
+  std::vector<int> started = m_env.PidsThatLogged("window");
+  ASSERT_EQ(started.size(), 1u) << m_env.Log();
+  EXPECT_FALSE(IsRunning(started[0]));
 }
 
-TEST_F(PageViewer, ViewerThatStartsAndAnswersSlowlyIsStillFound) {
-  Mode("slow");
-  m_project.m_folder = "/projects/P";
+TEST_F(PageViewer, ViewerThatEndsAtOnceGives5106WithoutWaitingOutTheSearches) {
+  Mode("exits");
+  auto start = std::chrono::steady_clock::now();
+  m_project.ViewPage(-1);
+  auto took = std::chrono::steady_clock::now() - start;
+  EXPECT_EQ(m_env.m_messages, std::vector<std::string>{"Sorry, The Web Viewer could not be opened."});
+  EXPECT_EQ(m_env.PidsThatLogged("start").size(), 1u) << m_env.Log();
+  EXPECT_LT(took, std::chrono::milliseconds(kViewerSearchSpanMs / 10));
+  EXPECT_FALSE(std::filesystem::exists(m_env.TempFilePath()));
+}
+
+TEST_F(PageViewer, ViewerThatStartsSlowlyIsFoundAndShowsThePage) {
+  Mode("slow"); // its window comes after 4 s, its answer to open a second later
   m_project.ViewPage(-2);
   EXPECT_TRUE(m_env.m_messages.empty());
-  EXPECT_EQ(m_env.PidsThatLogged("open /projects/P/page2.htm").size(), 1u) << m_env.Log();
+  EXPECT_EQ(m_env.PidsThatLogged("open " + Page("page2.htm")).size(), 1u) << m_env.Log();
 }
 
 TEST_F(PageViewer, ViewerProgramThatCannotStartGives5106) {
@@ -123,39 +166,91 @@ TEST_F(PageViewer, ViewerProgramThatCannotStartGives5106) {
   EXPECT_FALSE(std::filesystem::exists(m_env.TempFilePath()));
 }
 
-TEST_F(PageViewer, DocumentPathTooLongForTheLengthByteGives5107AndWritesNothing) {
+// A document that cannot be shown is refused while the viewer showing the
+// earlier page stays, and nothing is written.
+TEST_F(PageViewer, DocumentThatCannotBeShownGives5107AndKeepsTheRunningViewer) {
   Mode("ok");
-  m_project.m_folder = "/" + std::string(245, 'f'); // 246 + "/index.htm" = 256 bytes
   m_project.ViewPage(-1);
-  EXPECT_EQ(m_env.m_messages, std::vector<std::string>{"Sorry, The Web Document could not be opened."});
-  EXPECT_FALSE(std::filesystem::exists(m_env.TempFilePath()));
+  ASSERT_TRUE(m_env.m_messages.empty());
+  const std::string request = TempFile();
 
-  m_env.m_messages.clear();
-  m_project.m_folder = "/" + std::string(244, 'f'); // exactly 255 bytes fit
+  TempDir other;
+  other.Write("page2.htm", "<p>only page 2</p>");
+  std::filesystem::create_directory(other / "page3.htm");
+  const std::string tooLong = "/" + std::string(245, 'f'); // 246 + "/index.htm" = 256 bytes
+  for (const auto& [folder, which] : {std::pair{tooLong, -1}, {other.Path(), -1}, {other.Path(), -3}}) {
+    m_env.m_messages.clear();
+    m_project.m_folder = folder;
+    m_project.ViewPage(static_cast<std::int16_t>(which));
+    EXPECT_EQ(m_env.m_messages, std::vector<std::string>{"Sorry, The Web Document could not be opened."})
+        << folder.size() << " " << which;
+  }
+  std::vector<int> started = m_env.PidsThatLogged("start");
+  ASSERT_EQ(started.size(), 1u) << m_env.Log();
+  EXPECT_TRUE(m_env.PidsThatLogged("quit").empty()) << m_env.Log();
+  EXPECT_TRUE(IsRunning(started[0]));
+  EXPECT_EQ(TempFile(), request);
+}
+
+TEST_F(PageViewer, DocumentPathOfExactly255BytesIsShown) {
+  Mode("ok");
+  TempDir root;
+  // Folders below root until the page path has exactly 255 bytes.
+  std::string folder = root.Path();
+  const std::size_t page = std::string("/index.htm").size();
+  while (folder.size() + page < 255)
+    folder += "/" + std::string(std::min<std::size_t>(100, 255 - page - folder.size() - 1), 'f');
+  ASSERT_EQ(folder.size() + page, 255u);
+  root.Write(folder.substr(root.Path().size() + 1) + "/index.htm", "<p>deep</p>");
+  m_project.m_folder = folder;
   m_project.ViewPage(-1);
   EXPECT_TRUE(m_env.m_messages.empty());
-  EXPECT_EQ(static_cast<unsigned char>(TempFile()[0]), 255);
+  EXPECT_EQ(TempFile(), RequestFor(folder + "/index.htm"));
 }
 
 TEST_F(PageViewer, LinkPlantedAtTheTempFileIsReplacedNotFollowed) {
   Mode("ok");
   std::string victim = m_env.m_dir.Write("victim", "keep");
   std::filesystem::create_symlink(victim, m_env.TempFilePath());
-  m_project.m_folder = "/projects/P";
   m_project.ViewPage(-1);
   EXPECT_EQ(ReadBytes(victim), "keep");
   EXPECT_FALSE(std::filesystem::is_symlink(m_env.TempFilePath()));
-  EXPECT_EQ(TempFile(), RequestFor("/projects/P/index.htm"));
+  EXPECT_EQ(TempFile(), RequestFor(Page("index.htm")));
 }
 
 TEST_F(PageViewer, TempFileThatCannotBeWrittenThrowsAndNothingIsOpened) {
   Mode("ok");
   std::filesystem::create_directories(m_env.TempFilePath()); // no file can take its place
-  m_project.m_folder = "/projects/P";
   EXPECT_THROW(m_project.ViewPage(-1), CFileException);
   EXPECT_TRUE(m_env.m_messages.empty());
   EXPECT_EQ(m_env.PidsThatLogged("window").size(), 1u) << m_env.Log();
   EXPECT_EQ(m_env.Log().find(" open"), std::string::npos);
+}
+
+TEST_F(PageViewer, OpenMessageCarriesTheWizardGeometry) {
+  Mode("ok");
+  SetWizardGeometrySource([](RECT& frame, RECT& keepClear) {
+    frame = {-1280, 10, -700, 416};
+    keepClear = {-1280, 366, -700, 416};
+    return true;
+  });
+  m_project.ViewPage(-1);
+  SetWizardGeometrySource(nullptr);
+  EXPECT_EQ(
+      m_env.PidsThatLogged("open " + Page("index.htm") + " at -1280,10,-700,416 clear -1280,366,-700,416")
+          .size(),
+      1u)
+      << m_env.Log();
+}
+
+TEST(PackRect, KeepsEveryFieldAndPacksEmptyAsZero) {
+  for (RECT r : {RECT{0, 0, 1, 1}, RECT{-32768, -5, 32767, 400}, RECT{1920, 1080, 3840, 2160}}) {
+    RECT back = UnpackRect(PackRect(r));
+    EXPECT_EQ(std::tie(back.left, back.top, back.right, back.bottom),
+              std::tie(r.left, r.top, r.right, r.bottom));
+  }
+  EXPECT_EQ(PackRect(RECT{5, 5, 5, 9}), 0u);
+  EXPECT_EQ(PackRect(RECT{5, 5, 9, 2}), 0u);
 }
 
 // A window of this process that records what it gets and is not the viewer.
@@ -207,7 +302,7 @@ TEST_F(PageViewer, DestroyingTheProjectQuitsTheRunningViewer) {
   Mode("ok");
   {
     CWebProject project;
-    project.m_folder = "/projects/P";
+    project.m_folder = m_folder.Path();
     project.ViewPage(-1);
     ASSERT_TRUE(m_env.m_messages.empty());
   }

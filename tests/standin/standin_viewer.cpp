@@ -3,7 +3,8 @@
 //   ok          answers the probe and the open message as the viewer does
 //   open-fails  answers the probe, answers 0 to the open message
 //   silent      registers its window but never answers anything
-//   slow        shows its window only after a second, answers open late
+//   slow        shows its window only after 4 s, answers open a second late
+//   exits       ends at once, before it has a window
 // Each event goes as one line "<pid> <event>" to FOLIVO_STANDIN_LOG.
 #include "platform/core/message_window.h"
 #include "project/page_viewer.h"
@@ -32,24 +33,38 @@ void Log(const std::string& event) {
   }
 }
 
+// The wizard's geometry sent with the open message, when there is one.
+std::string GeometryText(WPARAM frame, LPARAM keepClear) {
+  if (frame == 0 && keepClear == 0)
+    return "";
+  auto text = [](std::uint64_t packed) {
+    RECT r = UnpackRect(packed);
+    return std::to_string(r.left) + "," + std::to_string(r.top) + "," + std::to_string(r.right) + "," +
+           std::to_string(r.bottom);
+  };
+  return " at " + text(frame) + " clear " + text(static_cast<std::uint64_t>(keepClear));
+}
+
 } // namespace
 
 int main() {
   const char* modeText = std::getenv("FOLIVO_STANDIN_MODE");
   const std::string mode = modeText ? modeText : "ok";
   Log("start");
+  if (mode == "exits")
+    return 3;
   if (mode == "slow")
-    std::this_thread::sleep_for(std::chrono::seconds(1));
+    std::this_thread::sleep_for(std::chrono::seconds(4));
 
   CMessageWindow window;
-  bool ok = window.Create([&](UINT message, WPARAM, LPARAM) -> LRESULT {
+  bool ok = window.Create([&](UINT message, WPARAM wParam, LPARAM lParam) -> LRESULT {
     if (message == WM_VIEWER_PROBE) {
       Log("probe");
       return VIEWER_PROBE_ANSWER;
     }
     if (message == WM_VIEWER_OPEN) {
       auto document = ReadViewerRequest();
-      Log("open " + document.value_or("?"));
+      Log("open " + document.value_or("?") + GeometryText(wParam, lParam));
       if (mode == "slow")
         std::this_thread::sleep_for(std::chrono::seconds(1));
       return mode == "open-fails" || !document ? 0 : VIEWER_OPEN_ANSWER;
