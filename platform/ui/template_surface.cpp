@@ -18,6 +18,8 @@
 #include <QRadioButton>
 #include <QTextEdit>
 
+#include <cmath>
+
 namespace {
 QString ToDisplayText(std::string_view ansi) {
   QString text = FromAnsi(ansi);
@@ -300,7 +302,10 @@ void CTemplateSurface::DispatchMouse(QMouseEvent* event, bool release) {
   const MouseHandler& handler = release ? m_lButtonUp : m_lButtonDown;
   if (!handler || !m_host)
     return;
-  QPoint pos = event->position().toPoint();
+  // On a scaled screen the position has a fraction: the pixel under the
+  // mouse is the one it lies in, not the nearest corner.
+  const QPointF exact = event->position();
+  const QPoint pos(static_cast<int>(std::floor(exact.x())), static_cast<int>(std::floor(exact.y())));
   // The mouse is not captured: a release away from the window is not ours.
   if (release && !m_host->rect().contains(pos))
     return;
@@ -321,6 +326,7 @@ void CTemplateSurface::DispatchPaint(QWidget* host) {
   if (!m_paint)
     return;
   QPainter painter(host);
+  painter.setRenderHint(QPainter::SmoothPixmapTransform);
   m_painter = &painter;
   RunCommandHandler(m_paint);
   m_painter = nullptr;

@@ -155,6 +155,8 @@ page 1 element 14: IMG_P1_2.jpg"
 
 # A runtime folder of its own: the wizard finds a running viewer through it,
 # and one of another run must not answer.
+# The walk clicks at the pixels of scale 1.
+export FOLIVO_SCALE=1
 export XDG_RUNTIME_DIR="$work/runtime"
 mkdir -m 700 "$XDG_RUNTIME_DIR"
 export FOLIVO_MESSAGE_LOG="$work/messages.log"
