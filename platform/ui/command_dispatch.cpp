@@ -2,11 +2,12 @@
 
 #include "platform/core/file.h"
 #include "platform/core/message_box.h"
+#include "platform/ui/text_codec.h"
 
 void RunCommandHandler(const std::function<void()>& handler) {
   try {
     handler();
   } catch (const CFileException& error) {
-    AfxMessageBox(CFileException::Describe(error.m_cause, error.m_fileName), MB_OK);
+    AfxMessageBox(CFileException::Describe(error.m_cause, AnsiFromPath(error.m_fileName)), MB_OK);
   }
 }
