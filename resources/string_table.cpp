@@ -24,6 +24,9 @@ constexpr StringEntry kStrings[] = {
     {5100, "Sorry, you can only add four footnotes to this text area."},
     {5101, "There is not an image on the clipboard."},
     {5102, "Sorry, the clipboard image could not be converted."},
+    {5103,
+     "The picture on the clipboard is too large to paste. Make it smaller in a drawing program, then copy it "
+     "again."},
     {5104, "One or more of the web pictures could not be found. Please select the picture again."},
     {5105, "Sorry, the file is out-of-date or has been corrupted."},
     {5106, "Sorry, The Web Viewer could not be opened."},
