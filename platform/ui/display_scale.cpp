@@ -8,8 +8,6 @@
 
 #include <algorithm>
 #include <charconv>
-#include <cstdlib>
-#include <string>
 #include <vector>
 
 namespace {

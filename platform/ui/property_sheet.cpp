@@ -132,9 +132,9 @@ void CPropertySheet::ModifyStyle(unsigned remove, unsigned add) {
   m_style = (m_style & ~remove) | add;
   if (!m_stack)
     return;
-  // A fixed size: the window offers no maximise button.
-  Qt::WindowFlags flags =
-      Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::MSWindowsFixedSizeDialogHint;
+  // No maximise button: with its fixed size the window manager is told that
+  // the window can be neither resized nor maximised.
+  Qt::WindowFlags flags = Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
   if (m_style & WS_SYSMENU)
     flags |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
   if (m_style & WS_MINIMIZEBOX)

@@ -86,7 +86,7 @@ TEST_F(PageViewer, OpenNotAnsweredWithTheOpenAnswerGives5107) {
   Mode("open-fails");
   m_project.m_folder = "/projects/P";
   m_project.ViewPage(-1);
-  EXPECT_EQ(m_env.m_messages, std::vector<std::string>{"Sorry, The Web Document could not be opened."});
+  EXPECT_EQ(m_env.m_messages, std::vector<std::string>{"Sorry, the web page could not be opened."});
   EXPECT_EQ(TempFile(), RequestFor("/projects/P/index.htm"));
 }
 
@@ -95,7 +95,7 @@ TEST_F(PageViewer, NoAnswerToTheProbeGives5106AfterTheSearchesAndNoTempFile) {
   auto start = std::chrono::steady_clock::now();
   m_project.ViewPage(-1);
   auto took = std::chrono::steady_clock::now() - start;
-  EXPECT_EQ(m_env.m_messages, std::vector<std::string>{"Sorry, The Web Viewer could not be opened."});
+  EXPECT_EQ(m_env.m_messages, std::vector<std::string>{"Sorry, the web viewer could not be opened."});
   EXPECT_FALSE(std::filesystem::exists(m_env.TempFilePath()));
   EXPECT_EQ(g_viewerWnd, 0u);
   // The searches are spread over their span, not over in a few milliseconds.
@@ -117,7 +117,7 @@ TEST_F(PageViewer, ViewerProgramThatCannotStartGives5106) {
     m_env.m_messages.clear();
     m_env.UseViewer(webData.Path(), entries);
     m_project.ViewPage(-1);
-    EXPECT_EQ(m_env.m_messages, std::vector<std::string>{"Sorry, The Web Viewer could not be opened."})
+    EXPECT_EQ(m_env.m_messages, std::vector<std::string>{"Sorry, the web viewer could not be opened."})
         << entries;
   }
   EXPECT_FALSE(std::filesystem::exists(m_env.TempFilePath()));
@@ -127,7 +127,7 @@ TEST_F(PageViewer, DocumentPathTooLongForTheLengthByteGives5107AndWritesNothing)
   Mode("ok");
   m_project.m_folder = "/" + std::string(245, 'f'); // 246 + "/index.htm" = 256 bytes
   m_project.ViewPage(-1);
-  EXPECT_EQ(m_env.m_messages, std::vector<std::string>{"Sorry, The Web Document could not be opened."});
+  EXPECT_EQ(m_env.m_messages, std::vector<std::string>{"Sorry, the web page could not be opened."});
   EXPECT_FALSE(std::filesystem::exists(m_env.TempFilePath()));
 
   m_env.m_messages.clear();
