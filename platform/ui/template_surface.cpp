@@ -18,8 +18,6 @@
 #include <QRadioButton>
 #include <QTextEdit>
 
-#include <cmath>
-
 namespace {
 QString ToDisplayText(std::string_view ansi) {
   QString text = FromAnsi(ansi);
@@ -302,10 +300,7 @@ void CTemplateSurface::DispatchMouse(QMouseEvent* event, bool release) {
   const MouseHandler& handler = release ? m_lButtonUp : m_lButtonDown;
   if (!handler || !m_host)
     return;
-  // On a scaled screen the position has a fraction: the pixel under the
-  // mouse is the one it lies in, not the nearest corner.
-  const QPointF exact = event->position();
-  const QPoint pos(static_cast<int>(std::floor(exact.x())), static_cast<int>(std::floor(exact.y())));
+  QPoint pos = event->position().toPoint();
   // The mouse is not captured: a release away from the window is not ours.
   if (release && !m_host->rect().contains(pos))
     return;

@@ -4,8 +4,9 @@
 //     (the sheet for a page, inside its margin), at the scale FOLIVO_SCALE
 //     names: x y w h, each pixel of it inside the control
 //   e2e_probe point <template id> <control id> <x> <y>
-//     the screen pixel of the window that the program sees as pixel (x, y)
-//     of the control's client area: x y
+//     the screen pixels of the window that the program sees as its pixel
+//     (x, y) of the control's client area, the first and the last of each
+//     axis: x0 y0 x1 y1
 //   e2e_probe project <program> <file.fvw>
 //     opens the project file as the program does and prints its type, style
 //     and every stored text; fails when a page file in the project's folder
@@ -40,10 +41,11 @@ bool IsSheetPage(int templateId) {
   return false;
 }
 
-// The program's pixel x covers screen pixels from x * scale on; the first
-// whole one is the one its mouse events map back to x.
+// Qt hands the program a mouse position rounded to its own pixels: screen
+// pixel p reaches it as round(p / scale). The first screen pixel that reaches
+// it as x:
 int ToScreen(int x, double scale) {
-  return static_cast<int>(std::ceil(x * scale - 1e-9));
+  return static_cast<int>(std::ceil((x - 0.5) * scale - 1e-9));
 }
 
 double Scale() {
@@ -78,8 +80,9 @@ int PrintRect(int templateId, int controlId) {
   return 0;
 }
 
-// The screen pixel of the program's pixel (x, y) inside a control's client
-// area (a sunken bitmap's picture starts inside its one-pixel edge).
+// The screen pixels that the program's pixel (x, y) inside a control's
+// client area covers, first and last of each axis (a sunken bitmap's picture
+// starts inside its one-pixel edge).
 int PrintPoint(int templateId, int controlId, int x, int y) {
   QRect r;
   const ControlTemplate* control = FindControl(templateId, controlId, r);
@@ -87,7 +90,9 @@ int PrintPoint(int templateId, int controlId, int x, int y) {
     return 1;
   const int edge = control->kind == ControlKind::SunkenBitmap ? 1 : 0;
   const double scale = Scale();
-  std::printf("%d %d\n", ToScreen(r.left() + edge + x, scale), ToScreen(r.top() + edge + y, scale));
+  const int px = r.left() + edge + x, py = r.top() + edge + y;
+  std::printf("%d %d %d %d\n", ToScreen(px, scale), ToScreen(py, scale), ToScreen(px + 1, scale) - 1,
+              ToScreen(py + 1, scale) - 1);
   return 0;
 }
 
