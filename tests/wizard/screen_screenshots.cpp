@@ -23,6 +23,7 @@
 #include <QTimer>
 
 #include <cstdio>
+#include <set>
 
 namespace {
 int g_failures = 0;
@@ -58,12 +59,6 @@ void Shoot(QWidget& window, const QString& path) {
   }
 }
 
-bool IsPage(int templateId) {
-  for (int page = 0; page < kWizardPageCount; ++page)
-    if (CreateWizardPage(page)->GetTemplateId() == templateId)
-      return true;
-  return false;
-}
 } // namespace
 
 int main(int argc, char** argv) {
@@ -83,6 +78,7 @@ int main(int argc, char** argv) {
   const QString folder = QString::fromLocal8Bit(argv[1]);
   QDir().mkpath(folder);
 
+  std::set<int> pages;
   {
     SheetFixture sheet;
     sheet.Sheet().setWindowTitle(QStringLiteral("Folivo"));
@@ -94,13 +90,14 @@ int main(int argc, char** argv) {
       project.m_type = PROJECT_NEWSLETTER;
       sheet.Sheet().SetActivePage(page);
       const DialogTemplate* tmpl = FindDialogTemplate(sheet.Sheet().GetActivePage()->GetTemplateId());
+      pages.insert(tmpl->id);
       Shoot(sheet.Sheet(),
             QStringLiteral("%1/%2_%3.png").arg(folder).arg(page, 2, 10, QChar('0')).arg(tmpl->name));
     }
   }
 
   for (const DialogTemplate* tmpl : AllDialogTemplates()) {
-    if (IsPage(tmpl->id))
+    if (pages.contains(tmpl->id))
       continue;
     CDialog dialog(tmpl->id);
     CDialog::ModalHook previous = CDialog::SetModalHook([&](CDialog& shown) {
