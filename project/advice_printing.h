@@ -12,7 +12,7 @@ enum AdviceMode : std::int16_t {
 };
 
 // Message texts and the notice line printed at the foot of every page.
-inline constexpr const char* kPrintFailedText = "Sorry, unable to print advice file";
+inline constexpr const char* kPrintFailedText = "Sorry, the advice could not be printed.";
 inline constexpr const char* kAdviceFileMissingText = "Sorry, unable to find advice file for printing.";
 inline constexpr const char* kPrintFooterText = "Made with Folivo. Ask before you copy someone else's work.";
 inline constexpr const char* kAdviceDocumentName = "Advice";

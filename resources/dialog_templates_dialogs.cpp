@@ -13,7 +13,7 @@ constexpr ControlTemplate kCaption[] = {
      "copyright "
      "sign), or to tell in a few words what the picture shows.",
      10, 5, 225, 25},
-    {1105, Text, "Type a caption , then click OK.", 10, 35, 185, 10},
+    {1105, Text, "Type a caption, then click OK.", 10, 35, 185, 10},
     {1201, EtchedFrame, "", 245, 5, 85, 45},
     {kNoId, HorzLine, "", 10, 55, 320, 1},
     {1018, RichEdit, "", 10, 65, 320, 30, kShortRich},
@@ -141,7 +141,7 @@ constexpr ControlTemplate kPage3Empty[] = {
 };
 
 constexpr ControlTemplate kExitConfirm[] = {
-    {1106, Text, "Are you sure that you want to exit the Folivo?", 10, 10, 220, 20},
+    {1106, Text, "Are you sure that you want to exit Folivo?", 10, 10, 220, 20},
     {kNoId, HorzLine, "", 5, 40, 230, 1},
     {1, DefPushButton, "Yes", 125, 50, 50, 14, kTab},
     {2, PushButton, "No", 185, 50, 50, 14, kTab},
@@ -151,7 +151,7 @@ constexpr ControlTemplate kProjectDrive[] = {
     {kNoId, Text, "Enter your project name:", 5, 12, 85, 8, kStyleRight},
     {1009, Edit, "", 95, 10, 140, 14, kStyleBorder | kStyleAutoHScroll | kTab},
     {kNoId, Text, "Drive:", 5, 34, 85, 8, kStyleRight},
-    {1022, DropDownList, "", 95, 32, 60, 80, kStyleSorted | kStyleVScroll | kTab},
+    {1022, DropDownList, "", 95, 32, 140, 80, kStyleSorted | kStyleVScroll | kTab},
     {kNoId, HorzLine, "", 5, 58, 232, 1},
     {1, DefPushButton, "OK", 125, 68, 50, 14, kTab},
     {2, PushButton, "Cancel", 185, 68, 50, 14, kTab},

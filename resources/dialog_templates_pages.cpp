@@ -15,18 +15,16 @@ constexpr ControlTemplate kWelcome[] = {
     {1201, Bitmap, "", 300, 0, 65, 58},
     {1002, Bitmap, "", 175, 75, 60, 50},
     {1008, Bitmap, "", 175, 147, 60, 50},
-    {1105, Text, "Welcome to the Folivo, a tool that helps you easily make Web pages.", 0, 50, 140, 20},
+    {1105, Text, "Welcome to Folivo, a tool that helps you easily make Web pages.", 0, 50, 140, 20},
     {1107, Text,
      "You can show the pages to your friends and family, hand them in to your teacher on a diskette, or even "
      "post them on the World Wide Web or through your ISP (Internet Service Provider).",
      0, 75, 135, 42},
     {1101, Text, "Make a New Project ", 247, 75, 128, 14},
-    {1102, Text, "If you want to use the Folivo to make a new Web page, click this button.", 247, 91, 104,
-     32},
+    {1102, Text, "If you want to use Folivo to make a new Web page, click this button.", 247, 91, 104, 32},
     {1103, Text, "Modify an Existing Project ", 245, 147, 130, 14},
-    {1104, Text,
-     "If you want to use the Folivo to modify a Web page you have already made, click this button.", 245, 162,
-     109, 37},
+    {1104, Text, "If you want to use Folivo to modify a Web page you have already made, click this button.",
+     245, 162, 109, 37},
     {1108, Text,
      "Your project can contain up to three Web pages, and the wizard automatically links them together.", 0,
      125, 140, 42},
@@ -46,7 +44,7 @@ constexpr ControlTemplate kNameProject[] = {
      "Before you start, your project needs a name. The wizard then makes a folder and a project file for it.",
      0, 50, 150, 30},
     {1108, Text,
-     "The Folivo will automatically save your project file, web pages, and pictures into your folder, so "
+     "Folivo will automatically save your project file, web pages, and pictures into your folder, so "
      "that "
      "you do not accidentally lose your work.",
      0, 105, 150, 35},
@@ -56,8 +54,8 @@ constexpr ControlTemplate kNameProject[] = {
      0, 170, 150, 25},
     {1106, Text, "Save your project using a name that will help you remember what the Web pages are about.",
      0, 145, 150, 20},
-    {1109, Text, "The project file will have the same name as the folder and will have an extension of *.fvw",
-     0, 80, 150, 20},
+    {1109, Text, "The project file will have the same name as the folder and the extension .fvw.", 0, 80, 150,
+     20},
 };
 
 constexpr ControlTemplate kProjectType[] = {
@@ -76,8 +74,8 @@ constexpr ControlTemplate kProjectType[] = {
     {1105, Text,
      "To choose a type of project, click the radio button for that project type, then click Next.", 0, 135,
      130, 25},
-    {1107, Text, "The Folivo allows you to choose from three types of projects.", 0, 50, 130, 20},
-    {1106, Text, "\xB7 Report\n\xB7 Newsletter\n\xB7 Personal", 0, 75, 130, 25},
+    {1107, Text, "Folivo allows you to choose from three types of projects.", 0, 50, 130, 20},
+    {1106, Text, "\x95 Report\n\x95 Newsletter\n\x95 Personal", 0, 75, 130, 25},
     {1108, Text,
      "To view sample web pages for a type of project, select a project type, then click the View Example "
      "button.",
@@ -136,7 +134,7 @@ constexpr ControlTemplate kTextPage[] = {
      45, 85, 40},
     {1108, Text, "1. Type it into the text box.", 0, 88, 85, 15},
     {1106, Text, "2. Paste it, for example from an encyclopedia or a web site.", 0, 106, 85, 25},
-    {1109, Text, "3. Insert a .txt file by clicking Select File.", 0, 132, 130, 10},
+    {1109, Text, "3. Click Select File for a .txt or .rtf file.", 0, 132, 160, 10},
     {kNoId, Text,
      "Note: type at least 50 characters (about 10 words), so that your page looks right in every browser.", 0,
      146, 160, 25},
@@ -198,8 +196,8 @@ constexpr ControlTemplate kTitlePage[] = {
     {1200, Bitmap, "", 0, 0, 297, 41},
     {1201, Bitmap, "", 80, 50, 67, 77},
     {1108, Text, "Each section of your Web page should have a title.", 0, 50, 75, 30},
-    {1109, Text, "The title will appear on your web page in the location shown in he diagram to the right", 0,
-     80, 75, 35},
+    {1109, Text, "The title will appear on your web page in the location shown in the diagram to the right.",
+     0, 80, 75, 35},
     {1107, Text, "Type a title for this Web page section, then click OK.", 0, 135, 145, 25},
     {kNoId, VertLine, "", 160, 45, 1, 175},
     {kNoId, Text, "Type a title below.", 175, 95, 58, 8},
@@ -217,13 +215,14 @@ constexpr ControlTemplate kPicturePage[] = {
     {1200, Bitmap, "", 0, 0, 297, 41},
     {1201, Bitmap, "", 80, 50, 67, 77},
     {1107, Text, "Find a picture that you want to include in your Web page.", 0, 50, 75, 30},
-    {1110, Text, "Look for pictures in Vantorel, or on the Web, or create or scan your own.", 0, 80, 75, 35},
+    {1110, Text, "Look for pictures in encyclopedias, on the Web, or create or scan your own.", 0, 80, 75,
+     35},
     {1108, Text, "To show the copyright owner or copyright date for a picture, click Enter Caption.", 0, 135,
      145, 20},
     {1109, Text,
      "When you find a picture, either copy and paste it into the area to the right, or select the file.", 0,
      160, 150, 20},
-    {1111, Text, "Pictures must be in either a .gif, .jpg, or .bmp format.", 0, 185, 150, 20},
+    {1111, Text, "Pictures must be .gif, .jpg or .bmp files.", 0, 185, 150, 20},
     {2009, Text,
      "The frame shows a small copy of your picture. Click OK, then View Page on the page builder, to see it "
      "on "
@@ -264,9 +263,9 @@ constexpr ControlTemplate kBeforeStart[] = {
      "Which pictures, captions and texts do you want on your pages? Know where to find them before you "
      "start.",
      185, 105, 170, 30},
-    {kNoId, Text, "\xB7", 175, 75, 8, 8},
-    {kNoId, Text, "\xB7", 175, 90, 8, 8},
-    {kNoId, Text, "\xB7", 175, 105, 8, 8},
+    {kNoId, Text, "\x95", 175, 75, 8, 8},
+    {kNoId, Text, "\x95", 175, 90, 8, 8},
+    {kNoId, Text, "\x95", 175, 105, 8, 8},
     {kNoId, Text,
      "The law says you may not publish other people's materials without their permission, and that includes "
      "encyclopedias. Pages on the Internet must not contain anyone else's texts, pictures or "

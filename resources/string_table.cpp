@@ -24,14 +24,17 @@ constexpr StringEntry kStrings[] = {
     {5100, "Sorry, you can only add four footnotes to this text area."},
     {5101, "There is not an image on the clipboard."},
     {5102, "Sorry, the clipboard image could not be converted."},
+    {5103,
+     "The picture on the clipboard is too large to paste. Make it smaller in a drawing program, then copy it "
+     "again."},
     {5104, "One or more of the web pictures could not be found. Please select the picture again."},
     {5105, "Sorry, the file is out-of-date or has been corrupted."},
-    {5106, "Sorry, The Web Viewer could not be opened."},
-    {5107, "Sorry, The Web Document could not be opened."},
+    {5106, "Sorry, the web viewer could not be opened."},
+    {5107, "Sorry, the web page could not be opened."},
     {5108, "Sorry, the picture could not be opened."},
-    {5109, "Sorry, unable to print advice file"},
+    {5109, "Sorry, the advice could not be printed."},
     {5110, "Sorry, unable to find advice file for printing."},
-    {5113, "Sorry, you can only have four footnotes in this text area. Some footnotes where removed."},
+    {5113, "Sorry, you can only have four footnotes in this text area. Some footnotes were removed."},
     {57344, "Folivo"},
 };
 

@@ -2,6 +2,7 @@
 
 #include "platform/ui/bitmap_adapter.h"
 #include "platform/ui/qt_printing.h"
+#include "platform/ui/text_codec.h"
 #include "project/advice_printing.h"
 #include "project/bitmap_utils.h"
 #include "project/web_project.h"
@@ -35,7 +36,7 @@ std::string FinishPageListText(const CWebProject& project) {
 }
 
 std::string FinishFolderText(const CWebProject& project) {
-  return project.m_folder + ".";
+  return AnsiFromPath(project.m_folder) + ".";
 }
 
 CFinishPage::CFinishPage() : CPropertyPage(IDD_FINISH) {

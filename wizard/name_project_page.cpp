@@ -3,6 +3,7 @@
 #include "platform/core/file.h"
 #include "platform/core/message_box.h"
 #include "platform/ui/bitmap_adapter.h"
+#include "platform/ui/text_codec.h"
 #include "project/bitmap_utils.h"
 #include "project/web_project.h"
 #include "resources/resource_ids.h"
@@ -51,7 +52,8 @@ void CNameProjectPage::OnCreateFolder() {
   std::string folder, name;
   while (BrowseForNewFolder(this, folder, name)) {
     if (!CreateFolder(folder)) {
-      AfxMessageBox(folder + " could not be created.\n\nPlease select a new folder name.", MB_OK);
+      AfxMessageBox(AnsiFromPath(folder) + " could not be created.\n\nPlease select a new folder name.",
+                    MB_OK);
       continue;
     }
     g_project->Reset();

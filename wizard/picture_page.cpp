@@ -168,7 +168,9 @@ void CPicturePage::OnPasteImage() {
       written = WriteTemporaryBmp(dib, &path, &name);
   }
   if (dib.empty()) {
-    AfxMessageBox(LoadResString(IDS_NO_CLIPBOARD_IMAGE), MB_OK);
+    AfxMessageBox(
+        LoadResString(clipboard.DibTooLarge() ? IDS_CLIPBOARD_IMAGE_TOO_LARGE : IDS_NO_CLIPBOARD_IMAGE),
+        MB_OK);
     return;
   }
   if (written == 0) {

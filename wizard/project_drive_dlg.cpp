@@ -3,6 +3,7 @@
 #include "platform/core/file.h"
 #include "platform/core/message_box.h"
 #include "platform/ui/removable_drives.h"
+#include "platform/ui/text_codec.h"
 #include "project/pictures.h"
 #include "resources/resource_ids.h"
 
@@ -33,10 +34,10 @@ void CProjectDriveDlg::DoDataExchange(bool save) {
 BOOL CProjectDriveDlg::OnInitDialog() {
   CDialog::OnInitDialog();
   for (const std::string& drive : GetRemovableDrives())
-    m_driveCombo.AddString(drive);
+    m_driveCombo.AddString(AnsiFromPath(drive));
   // Paths are case-sensitive here: only the initial folder itself is its
   // drive.
-  const std::string initial = DriveOf(m_initialFolder);
+  const std::string initial = AnsiFromPath(DriveOf(m_initialFolder));
   int selected = -1;
   for (int i = 0; i < m_driveCombo.GetCount() && selected < 0; ++i)
     if (m_driveCombo.GetLBText(i) == initial)
@@ -57,20 +58,21 @@ void CProjectDriveDlg::OnChangeName() {
 void CProjectDriveDlg::OnOK() {
   UpdateData(true);
   const int selected = m_driveCombo.GetCurSel();
-  const std::string drive = selected >= 0 ? m_driveCombo.GetLBText(selected) : std::string();
+  const std::string drive = selected >= 0 ? PathFromAnsi(m_driveCombo.GetLBText(selected)) : std::string();
   std::string base = drive == DriveOf(m_initialFolder) ? m_initialFolder : drive;
   if (!IsPathAccessible(base)) {
-    AfxMessageBox("Your project could not be created: \"" + base + "\" could not be accessed.",
+    AfxMessageBox("Your project could not be created: \"" + AnsiFromPath(base) + "\" could not be accessed.",
                   MB_ICONEXCLAMATION);
     return;
   }
   if (base.empty() || base.back() != '/')
     base += '/';
-  m_projectFolder = base + m_projectName;
+  // The folder is named as the pupil typed it.
+  m_projectFolder = base + PathFromAnsi(m_projectName);
   // A name that is not a plain folder name would make a folder elsewhere.
   if (!IsPlainFileName(m_projectName) || !CreateFolder(m_projectFolder)) {
-    AfxMessageBox("Your project could not be created: unable to create new folder \"" + m_projectFolder +
-                      "\".",
+    AfxMessageBox("Your project could not be created: unable to create new folder \"" +
+                      AnsiFromPath(m_projectFolder) + "\".",
                   MB_ICONEXCLAMATION);
     return;
   }

@@ -2,6 +2,7 @@
 
 #include "platform/core/file.h"
 #include "platform/core/message_box.h"
+#include "platform/ui/text_codec.h"
 #include "project/web_project.h"
 #include "wizard/finish_page.h"
 #include "wizard/project_drive_dlg.h"
@@ -31,10 +32,11 @@ void CFinishPage::OnSaveToDiskette() {
       return;
     const std::string target = dialog.m_projectFolder;
     if (!CreateFolder(target)) {
-      AfxMessageBox(target + " could not be created.\n\nPlease select a new project name.", MB_OK);
+      AfxMessageBox(AnsiFromPath(target) + " could not be created.\n\nPlease select a new project name.",
+                    MB_OK);
       continue;
     }
-    CopyProjectTo(*g_project, target, dialog.m_projectName);
+    CopyProjectTo(*g_project, target, PathFromAnsi(dialog.m_projectName));
     return;
   }
 }

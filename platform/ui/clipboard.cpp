@@ -1,5 +1,6 @@
 #include "platform/ui/clipboard.h"
 
+#include "platform/ui/clipboard_picture.h"
 #include "platform/ui/packed_dib.h"
 #include "platform/ui/text_codec.h"
 
@@ -45,13 +46,21 @@ public:
   }
   bool HasDib() const override { return Data() && Data()->hasImage(); }
   std::vector<std::uint8_t> GetDib() const override {
-    return PackedDibFromImage(QGuiApplication::clipboard()->image());
+    m_tooLarge = false;
+    QImage image;
+    if (!Data())
+      return {};
+    ClipboardPicture read = ReadClipboardPicture(*Data(), image);
+    m_tooLarge = read == ClipboardPicture::TooLarge;
+    return read == ClipboardPicture::Read ? PackedDibFromImage(image) : std::vector<std::uint8_t>();
   }
+  bool DibTooLarge() const override { return m_tooLarge; }
   void SetDib(const std::vector<std::uint8_t>& dib) override {
     QGuiApplication::clipboard()->setImage(ImageFromPackedDib(dib));
   }
 
 private:
+  mutable bool m_tooLarge = false;
   static const QMimeData* Data() { return QGuiApplication::clipboard()->mimeData(); }
 };
 

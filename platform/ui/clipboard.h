@@ -21,8 +21,10 @@ public:
   virtual std::string GetRichText() const = 0;
   virtual void SetRichText(const std::string& rtf) = 0;
   virtual bool HasDib() const = 0;
-  // Empty when there is no bitmap.
+  // Empty when there is no bitmap, or when the picture is too large to
+  // take (then DibTooLarge says so).
   virtual std::vector<std::uint8_t> GetDib() const = 0;
+  virtual bool DibTooLarge() const { return false; }
   virtual void SetDib(const std::vector<std::uint8_t>& dib) = 0;
 };
 

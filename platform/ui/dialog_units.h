@@ -10,6 +10,9 @@ int DialogUnitsToPixelsX(int du);
 int DialogUnitsToPixelsY(int du);
 QRect DialogUnitsToPixels(int x, int y, int width, int height);
 
+// The margin a wizard sheet leaves around its pages, on every side.
+inline constexpr int kWizardMarginDu = 7;
+
 // The dialog font: the first installed of "MS Sans Serif", "Liberation Sans"
 // and "DejaVu Sans", as high as 8 points were on the 96-dpi screens the
 // layout was made for. It is sized in pixels, as the layout is: a font that

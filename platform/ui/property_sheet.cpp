@@ -70,19 +70,22 @@ void CPropertySheet::BuildWindow() {
       height = std::max(height, DialogUnitsToPixelsY(tmpl->height));
     }
   }
+  // A wizard's pages sit inside a margin of the sheet.
+  const int marginX = m_wizard ? DialogUnitsToPixelsX(kWizardMarginDu) : 0;
+  const int marginY = m_wizard ? DialogUnitsToPixelsY(kWizardMarginDu) : 0;
   m_stack = new QStackedWidget(this);
-  m_stack->setGeometry(0, 0, width, height);
+  m_stack->setGeometry(marginX, marginY, width, height);
   for (const QPointer<CPropertyPage>& page : m_pages)
     if (page)
       m_stack->addWidget(page);
   int band = 0;
   if (m_wizard) {
     band = kButtonBand;
-    int x = width - 6;
+    int x = marginX + width - 6;
     for (auto it = std::rbegin(kWizardButtons); it != std::rend(kWizardButtons); ++it) {
       auto* button = new QPushButton(FromAnsi(it->text), this);
       button->setAutoDefault(false);
-      button->setGeometry(x - 75, height + 14, 75, 23);
+      button->setGeometry(x - 75, 2 * marginY + height + 14, 75, 23);
       button->setVisible(it->shown);
       if (it->shown)
         x -= 81;
@@ -100,7 +103,7 @@ void CPropertySheet::BuildWindow() {
       });
     }
   }
-  setFixedSize(width, height + band);
+  setFixedSize(width + 2 * marginX, height + 2 * marginY + band);
 }
 
 void CPropertySheet::CenterWindow() {
@@ -137,6 +140,8 @@ void CPropertySheet::ModifyStyle(unsigned remove, unsigned add) {
   m_style = (m_style & ~remove) | add;
   if (!m_stack)
     return;
+  // No maximise button: with its fixed size the window manager is told that
+  // the window can be neither resized nor maximised.
   Qt::WindowFlags flags = Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
   if (m_style & WS_SYSMENU)
     flags |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;

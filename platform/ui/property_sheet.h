@@ -14,8 +14,8 @@ class QPushButton;
 class QStackedWidget;
 
 // A modal property sheet holding pages in the order they were added. In
-// wizard mode it shows the standard wizard buttons in a 50-pixel band below
-// the page (Back 12323, Next 12324, Finish 12325, Cancel 2, Help 9); a
+// wizard mode the pages sit inside a margin of kWizardMarginDu on every side
+// and the standard wizard buttons show in a 50-pixel band below them (Back 12323, Next 12324, Finish 12325, Cancel 2, Help 9); a
 // program that brings its own buttons hides them. The sheet does not own its
 // pages.
 class CPropertySheet : public QDialog {

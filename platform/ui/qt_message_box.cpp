@@ -6,23 +6,15 @@
 #include <QApplication>
 #include <QCursor>
 #include <QMessageBox>
-#include <QStringDecoder>
 
 #include <vector>
 
 namespace {
-// Sentences are Windows-1252; paths inside them are file-system bytes,
-// which are UTF-8 here.
-QString DecodeMessage(const std::string& text) {
-  QStringDecoder utf8(QStringDecoder::Utf8);
-  QString decoded = utf8(QByteArrayView(text.data(), static_cast<qsizetype>(text.size())));
-  return utf8.hasError() ? FromAnsi(text) : decoded;
-}
-
 int ShowQtMessageBox(const std::string& text, unsigned type) {
   QMessageBox box(QApplication::activeWindow());
   box.setWindowTitle(QStringLiteral("Folivo"));
-  box.setText(DecodeMessage(text));
+  // Messages are Windows-1252; the paths in them came through AnsiFromPath.
+  box.setText(FromAnsi(text));
   switch (type & 0xF0) {
   case MB_ICONSTOP:
     box.setIcon(QMessageBox::Critical);

@@ -5,6 +5,7 @@
 #include <QColor>
 #include <QFont>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <string>
@@ -151,6 +152,16 @@ QTextBlockFormat ToQtBlockFormat(const RtfParaFormat& rtf) {
   QList<QTextOption::Tab> tabs;
   for (int stop : rtf.tabStops)
     tabs.append(QTextOption::Tab(stop * kPixelsPerTwip, QTextOption::LeftTab));
+  // A hanging indent is a tab stop of its own, as in word processors: the
+  // text after a bullet and its tab starts where the wrapped lines start.
+  // Qt measures the first line's tabs from where that line begins.
+  if (rtf.firstIndent < 0) {
+    const qreal hanging = -rtf.firstIndent * kPixelsPerTwip;
+    auto before = std::find_if(tabs.begin(), tabs.end(),
+                               [&](const QTextOption::Tab& tab) { return tab.position >= hanging; });
+    if (before == tabs.end() || before->position != hanging)
+      tabs.insert(before, QTextOption::Tab(hanging, QTextOption::LeftTab));
+  }
   format.setTabPositions(tabs);
   return format;
 }

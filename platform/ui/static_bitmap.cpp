@@ -25,5 +25,7 @@ void CStaticBitmap::paintEvent(QPaintEvent* event) {
   if (m_pixmap.isNull())
     return;
   QPainter painter(this);
+  // On a scaled screen the picture is smoothed, not blocky.
+  painter.setRenderHint(QPainter::SmoothPixmapTransform);
   painter.drawPixmap(contentsRect().topLeft(), m_pixmap);
 }

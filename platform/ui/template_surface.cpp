@@ -321,6 +321,7 @@ void CTemplateSurface::DispatchPaint(QWidget* host) {
   if (!m_paint)
     return;
   QPainter painter(host);
+  painter.setRenderHint(QPainter::SmoothPixmapTransform);
   m_painter = &painter;
   RunCommandHandler(m_paint);
   m_painter = nullptr;

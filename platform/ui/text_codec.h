@@ -15,6 +15,14 @@ QString FromAnsi(std::string_view bytes);
 // Unicode to Windows-1252; a character the code page lacks becomes '?'.
 std::string ToAnsi(const QString& text);
 
+// A file-system path (UTF-8 bytes on this platform) as the Windows-1252 text
+// controls, messages and printouts show; what the code page lacks, and bytes
+// that are no UTF-8, become '?'. Every path shown goes through here.
+std::string AnsiFromPath(std::string_view path);
+
+// A name typed in a control (Windows-1252) as the file system spells it.
+std::string PathFromAnsi(std::string_view text);
+
 // The bytes of a plain-text file as Windows-1252: read as UTF-8 when they
 // are valid UTF-8 and hold a non-ASCII byte or start with a byte-order mark
 // (which is dropped), else taken as Windows-1252 already. With complete

@@ -1,6 +1,8 @@
 #include "platform/ui/win_app.h"
 
 #include "platform/ui/command_dispatch.h"
+#include "platform/ui/dialog_units.h"
+#include "platform/ui/display_scale.h"
 #include "platform/ui/qt_message_box.h"
 #include "resources/string_table.h"
 
@@ -44,10 +46,13 @@ CWinApp* AfxGetApp() {
 }
 
 int AfxWinMain(int argc, char** argv) {
+  PrepareDisplayScale(argc, argv);
   QApplication application(argc, argv);
   CWinApp* app = AfxGetApp();
   if (!app)
     return 1;
+  // Message boxes and file dialogs speak in the wizard's own type.
+  QApplication::setFont(DialogFont());
   QApplication::setApplicationName(QString::fromStdString(app->m_pszAppName));
   InstallQtMessageBox();
   BOOL run = FALSE;

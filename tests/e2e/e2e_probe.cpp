@@ -1,6 +1,12 @@
 // What the end-to-end walk cannot see from outside the program:
 //   e2e_probe rect <template id> <control id>
-//     the control's rectangle in pixels of its page or dialog: x y w h
+//     the control's rectangle in screen pixels of the window showing it
+//     (the sheet for a page, inside its margin), at the scale FOLIVO_SCALE
+//     names: x y w h, each pixel of it inside the control
+//   e2e_probe point <template id> <control id> <x> <y>
+//     the screen pixels of the window that the program sees as its pixel
+//     (x, y) of the control's client area, the first and the last of each
+//     axis: x0 y0 x1 y1
 //   e2e_probe project <program> <file.fvw>
 //     opens the project file as the program does and prints its type, style
 //     and every stored text; fails when a page file in the project's folder
@@ -9,11 +15,14 @@
 #include "platform/core/file.h"
 #include "platform/core/message_box.h"
 #include "platform/ui/dialog_units.h"
+#include "platform/ui/display_scale.h"
 #include "project/element.h"
 #include "project/web_data.h"
 #include "project/web_project.h"
 #include "resources/dialog_template.h"
+#include "resources/resource_ids.h"
 
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -23,18 +32,68 @@ namespace fs = std::filesystem;
 
 namespace {
 
-int PrintRect(int templateId, int controlId) {
+bool IsSheetPage(int templateId) {
+  for (int page :
+       {IDD_WELCOME, IDD_NAME_PROJECT, IDD_PROJECT_TYPE, IDD_FINISH, IDD_PAGE_BUILDER, IDD_TEXT_PAGE,
+        IDD_STYLE, IDD_HEADER_PAGE, IDD_TITLE_PAGE, IDD_PICTURE_PAGE, IDD_BEFORE_START})
+    if (page == templateId)
+      return true;
+  return false;
+}
+
+// Qt hands the program a mouse position rounded to its own pixels: screen
+// pixel p reaches it as round(p / scale). The first screen pixel that reaches
+// it as x:
+int ToScreen(int x, double scale) {
+  return static_cast<int>(std::ceil((x - 0.5) * scale - 1e-9));
+}
+
+double Scale() {
+  const char* text = std::getenv("FOLIVO_SCALE");
+  return text ? ParseScaleOverride(text).value_or(1) : 1;
+}
+
+// The control's rectangle in the program's pixels of the window showing it.
+const ControlTemplate* FindControl(int templateId, int controlId, QRect& rect) {
   const DialogTemplate* dialog = FindDialogTemplate(templateId);
   if (!dialog)
-    return 1;
+    return nullptr;
   for (const ControlTemplate& control : dialog->controls) {
     if (control.id != controlId)
       continue;
-    QRect r = DialogUnitsToPixels(control.x, control.y, control.width, control.height);
-    std::printf("%d %d %d %d\n", r.x(), r.y(), r.width(), r.height());
-    return 0;
+    rect = DialogUnitsToPixels(control.x, control.y, control.width, control.height);
+    if (IsSheetPage(templateId))
+      rect.translate(DialogUnitsToPixelsX(kWizardMarginDu), DialogUnitsToPixelsY(kWizardMarginDu));
+    return &control;
   }
-  return 1;
+  return nullptr;
+}
+
+int PrintRect(int templateId, int controlId) {
+  QRect r;
+  if (!FindControl(templateId, controlId, r))
+    return 1;
+  const double scale = Scale();
+  const int left = ToScreen(r.left(), scale), top = ToScreen(r.top(), scale);
+  std::printf("%d %d %d %d\n", left, top, ToScreen(r.left() + r.width(), scale) - left,
+              ToScreen(r.top() + r.height(), scale) - top);
+  return 0;
+}
+
+// The screen pixels that the program's pixel (x, y) inside a control's
+// client area covers, first and last of each axis (a sunken bitmap's picture
+// starts inside its one-pixel edge).
+int PrintPoint(int templateId, int controlId, int x, int y) {
+  QRect r;
+  const ControlTemplate* control = FindControl(templateId, controlId, r);
+  if (!control)
+    return 1;
+  const int edge = control->kind == ControlKind::SunkenBitmap ? 1 : 0;
+  const double scale = Scale();
+  const int px = r.left() + edge + x, py = r.top() + edge + y;
+  std::printf("%d %d %d %d\n", ToScreen(px, scale), ToScreen(py, scale), ToScreen(px + 1, scale) - 1,
+              ToScreen(py + 1, scale) - 1);
+  return 0;
 }
 
 std::string ReadOrEmpty(const std::string& path) {
@@ -88,8 +147,13 @@ int PrintProject(const std::string& program, const std::string& path) {
 int main(int argc, char** argv) {
   if (argc == 4 && std::string(argv[1]) == "rect")
     return PrintRect(std::atoi(argv[2]), std::atoi(argv[3]));
+  if (argc == 6 && std::string(argv[1]) == "point")
+    return PrintPoint(std::atoi(argv[2]), std::atoi(argv[3]), std::atoi(argv[4]), std::atoi(argv[5]));
   if (argc == 4 && std::string(argv[1]) == "project")
     return PrintProject(argv[2], argv[3]);
-  std::fprintf(stderr, "usage: %s rect <template> <control> | project <program> <file.fvw>\n", argv[0]);
+  std::fprintf(stderr,
+               "usage: %s rect <template> <control> | point <template> <control> <x> <y> | project <program> "
+               "<file.fvw>\n",
+               argv[0]);
   return 2;
 }

@@ -46,6 +46,8 @@ page 1 element 14: IMG_P1_2.jpg"
 
 # A runtime folder of its own: the wizard finds a running viewer through it,
 # and one of another run must not answer.
+# The walk clicks at the pixels of scale 1.
+export FOLIVO_SCALE=1
 export XDG_RUNTIME_DIR="$work/runtime"
 mkdir -m 700 "$XDG_RUNTIME_DIR"
 export FOLIVO_MESSAGE_LOG="$work/messages.log"
@@ -115,7 +117,9 @@ shot "$sheet" text_page
 click_page $IDD_TEXT_PAGE $IDC_ELEMENT_OK
 click_cell 8
 shot "$sheet" picture_page
-cp "$source/tests/data/pictures/jpeg_baseline.jpg" "$work/Documents/rocket.jpg"
+# Photograph-like pictures: the screenshots become the user guide's.
+"$source/tools/make_test_photos.sh" "$work/photos"
+cp "$work/photos/moon.jpg" "$work/Documents/rocket.jpg"
 click_at "$sheet" $IDD_PICTURE_PAGE $IDC_SELECT_PICTURE
 dialog="$(new_window)" || fail "no picture file dialog"
 shot "$dialog" picture_file_dialog
@@ -150,7 +154,7 @@ xdotool key Return
 poll 30 gone_window "$dialog" || fail "the text file dialog stayed"
 shot "$sheet" text_page_imported
 click_page $IDD_TEXT_PAGE $IDC_ELEMENT_OK
-convert "$source/tests/data/pictures/bmp24.bmp" "$work/crater.png"
+cp "$work/photos/ground.png" "$work/crater.png"
 xclip -selection clipboard -t image/png -i "$work/crater.png"
 click_cell 4
 click_control $IDD_PICTURE_PAGE $IDC_PASTE_PICTURE
@@ -163,7 +167,7 @@ click_at "$sheet" $IDD_PAGE_BUILDER $IDC_VIEW_PAGE
 poll 30 test -f "$folder/index.htm" || fail "View Page wrote no page"
 expect_project "$page1"
 # The pictures as chosen and pasted (both small enough to keep their size).
-[ "$(identify -format '%wx%h' "$folder/IMG_P1_1.jpg")" = 32x16 ] || fail "picture 1 is not the one chosen"
+[ "$(identify -format '%wx%h' "$folder/IMG_P1_1.jpg")" = 256x160 ] || fail "picture 1 is not the one chosen"
 [ "$(identify -format '%wx%h' "$folder/IMG_P1_2.jpg")" = "$(identify -format '%wx%h' "$work/crater.png")" ] ||
   fail "picture 2 is not the one pasted"
 expect_viewer "$folder/index.htm" viewer_page1
@@ -230,12 +234,15 @@ diff -r -q "$work/copy_before" "$copy" >/dev/null || fail "the wizard wrote into
 
 # The project opened again from the welcome page, and its first page viewed.
 start_wizard
+welcome_banner="$(banner_hash)"
 click_at "$sheet" $IDD_WELCOME $IDC_MODIFY_PROJECT_PICTURE 30 30
 dialog="$(new_window)" || fail "no project file dialog"
 shot "$dialog" open_project_dialog
 xdotool windowfocus --sync "$dialog" type --delay 10 "$folder/Space Trip.fvw"
 xdotool key Return
 poll 30 gone_window "$dialog" || fail "the project file dialog stayed"
+# The project and its pictures are read before the next page shows.
+poll 30 banner_changed_from "$welcome_banner" || fail "no page after the project was opened"
 shot "$sheet" project_type_reopened
 click_page $IDD_PROJECT_TYPE $IDC_NEXT
 click_page $IDD_STYLE $IDC_NEXT

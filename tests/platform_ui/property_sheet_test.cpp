@@ -82,7 +82,9 @@ TEST_F(PropertySheetTest, PagesInitialiseOnceAndActivateEveryTime) {
 // a program with its own buttons hides them and cuts the band off.
 TEST_F(PropertySheetTest, WizardBandHoldsTheStandardButtons) {
   Run([&] {
-    EXPECT_EQ(sheet.size(), QSize(570, 406 + 50));
+    // The page inside an 11-pixel margin, the band below it.
+    EXPECT_EQ(sheet.size(), QSize(11 + 570 + 11, 11 + 406 + 11 + 50));
+    EXPECT_EQ(sheet.GetActivePage()->mapTo(&sheet, QPoint(0, 0)), QPoint(11, 11));
     for (int id : {12323, 12324, 12325, 2, 9})
       EXPECT_NE(sheet.GetDlgItem(id), nullptr) << id;
     EXPECT_TRUE(sheet.GetDlgItem(12324)->isVisible());

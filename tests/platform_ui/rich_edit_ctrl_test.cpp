@@ -2,9 +2,13 @@
 
 #include "tests/platform_ui/qt_app.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QClipboard>
 #include <QMimeData>
 #include <QTest>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextLayout>
 
 #include <gtest/gtest.h>
 
@@ -344,6 +348,24 @@ TEST_F(RichEdit, StreamsInPlainAndRichText) {
   Stream(edit, SF_RTF, "not rich text", nullptr, &error);
   EXPECT_NE(error, 0u);
   EXPECT_EQ(edit.GetTextLength(), 0);
+}
+
+// A bullet paragraph of a word processor: the bullet in the hanging indent,
+// a tab, then text whose wrapped lines start where its first line's text
+// does.
+TEST_F(RichEdit, TextAfterABulletAndItsTabLinesUpWithTheWrappedLines) {
+  Stream(edit, SF_RTF,
+         "{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}}\\pard\\fi-360\\li720\\f0 \\'95\\tab Open the folder and "
+         "double-click index.htm. Your first page opens in the web browser, and the links take you to your "
+         "other pages.\\par}");
+  QTextDocument* document = edit.document();
+  document->setTextWidth(300);
+  document->documentLayout();
+  QTextLayout* layout = document->begin().layout();
+  ASSERT_GE(layout->lineCount(), 2);
+  const QTextLine first = layout->lineAt(0), second = layout->lineAt(1);
+  EXPECT_LT(first.cursorToX(0), second.cursorToX(second.textStart())) << "the bullet hangs";
+  EXPECT_NEAR(first.cursorToX(2), second.cursorToX(second.textStart()), 0.5);
 }
 
 TEST_F(RichEdit, CopyAndPasteKeepRichFormats) {

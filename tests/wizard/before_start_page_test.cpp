@@ -32,7 +32,7 @@ protected:
 
 TEST_F(BeforeYouStart, ShowsBannerSignboardAndTopicPicture) {
   CBeforeYouStartPage& page = Page();
-  EXPECT_EQ(ShownSize(page, IDC_BANNER), QSize(410, 66));
+  EXPECT_EQ(ShownSize(page, IDC_BANNER), QSize(446, 66));
   EXPECT_EQ(ShownSize(page, 1202), QSize(97, 67));
   EXPECT_EQ(ShownSize(page, 1203), QSize(140, 135));
 }

@@ -181,6 +181,23 @@ TEST_F(FinishPage, PrintThisInformationFillsInThePagesAndTheFolder) {
   EXPECT_EQ(text.find(squeeze("They are located in: ")), std::string::npos);
 }
 
+// The folder's letters, not the bytes of its UTF-8 name, on the page and on
+// paper.
+TEST_F(FinishPage, AFolderWithAccentedLettersShowsAndPrintsAsNamed) {
+  PdfPrinter printer;
+  g_project->m_folder = "/home/ann/M\xC3\xBCller Caf\xC3\xA9";
+  Start(true, false, false);
+  CFinishPage& page = Open();
+  EXPECT_NE(page.GetDlgItemText(kFolderText).find("/home/ann/M\xFCller Caf\xE9."), std::string::npos);
+  page.ClickDlgItem(IDC_PRINT_INFO);
+  ASSERT_EQ(printer.printed, 1);
+  // The name may wrap at its space.
+  std::string text = printer.Text(1);
+  std::erase_if(text, [](char c) { return std::isspace(static_cast<unsigned char>(c)); });
+  EXPECT_NE(text.find("/home/ann/M\xC3\xBCllerCaf\xC3\xA9."), std::string::npos) << text;
+  EXPECT_EQ(text.find("\xC3\x83"), std::string::npos) << text;
+}
+
 TEST_F(FinishPage, Screenshot) {
   Start(true, true, false);
   SaveScreenshot(Open(), "finish_page");

@@ -157,6 +157,13 @@ TEST_F(PicturePage, PasteWithoutAUsableBitmapChangesNothing) {
       {"bitmap offered but empty",
        [](FakeClipboard& c) { c.offersDib = true; },
        {"There is not an image on the clipboard."}},
+      {"picture too large to take",
+       [](FakeClipboard& c) {
+         c.offersDib = true;
+         c.tooLarge = true;
+       },
+       {"The picture on the clipboard is too large to paste. Make it smaller in a drawing program, then copy it "
+        "again."}},
       {"clipboard held by another program",
        [](FakeClipboard& c) {
          c.SetDib(PackedDibFromImage(SolidImage(8, 8, Qt::red)));

@@ -4,6 +4,7 @@
 #include "platform/core/file.h"
 #include "platform/core/file_replacement.h"
 #include "platform/ui/removable_drives.h"
+#include "platform/ui/text_codec.h"
 #include "resources/resource_ids.h"
 #include "tests/platform_ui/ui_test_support.h"
 #include "tests/support/small_file_system.h"
@@ -256,6 +257,24 @@ TEST_F(SaveToDiskette, CopiesTheWholeProjectAndKeepsItsOwnFolder) {
   }
   // The finish page still shows the project's own folder.
   EXPECT_EQ(Finish().GetDlgItemText(1106), "They are located in: " + own.Path() + ".");
+}
+
+// A drive whose name has accented letters shows them, whole, in the drive
+// box, and the copy's folder is named as the pupil typed it.
+TEST_F(SaveToDiskette, DrivesShowWholeAndTypedNamesReachTheDiskAsTyped) {
+  const std::string stick = removable / "M\xC3\xBCller STICK";
+  const std::string shown = AnsiFromPath(removable.Path()) + "/M\xFCller STICK";
+  fs::create_directory(stick);
+  drives = {stick, removable / "b"};
+  Press({[&](CDialog& d) {
+    EXPECT_EQ(Selected(d), shown);
+    QWidget* box = d.GetDlgItem(IDC_DRIVE_LIST);
+    for (const std::string& item : Items(d))
+      EXPECT_LT(box->fontMetrics().horizontalAdvance(FromAnsi(item)), box->width() - 20) << item;
+    Answer(shown, "Caf\xE9")(d);
+  }});
+  EXPECT_TRUE(messages.messages.empty());
+  EXPECT_TRUE(fs::exists(stick + "/Caf\xC3\xA9/Caf\xC3\xA9.fvw"));
 }
 
 TEST_F(SaveToDiskette, FailedCopyLeavesTheProjectInItsOwnFolder) {

@@ -141,7 +141,11 @@ TEST_F(WizardSheet, HidesTheStandardButtonsAndCutsOffTheirBand) {
       EXPECT_TRUE(button->isHidden()) << id;
     }
   }
-  EXPECT_EQ(sheet.size(), QSize(DialogUnitsToPixelsX(380), DialogUnitsToPixelsY(250)));
+  // The pages keep the sheet's margin on every side, below them too.
+  const QPoint margin(DialogUnitsToPixelsX(kWizardMarginDu), DialogUnitsToPixelsY(kWizardMarginDu));
+  EXPECT_EQ(sheet.size(),
+            QSize(DialogUnitsToPixelsX(380) + 2 * margin.x(), DialogUnitsToPixelsY(250) + 2 * margin.y()));
+  EXPECT_EQ(sheet.GetActivePage()->mapTo(&sheet, QPoint(0, 0)), margin);
   EXPECT_EQ(fixture.ActiveIndex(), PAGE_WELCOME);
   QRect screen = sheet.screen()->availableGeometry();
   EXPECT_EQ(sheet.pos(), screen.center() - sheet.rect().center());

@@ -67,7 +67,7 @@ protected:
 
 TEST_F(WelcomePage, ShowsItsPicturesAndBoldCaptions) {
   CWelcomePage& page = Page();
-  EXPECT_EQ(Shown(page, IDC_BANNER).size(), QSize(413, 66));
+  EXPECT_EQ(Shown(page, IDC_BANNER).size(), QSize(446, 66));
   EXPECT_EQ(Shown(page, IDC_CORNER_PICTURE).size(), QSize(97, 94));
   EXPECT_EQ(Shown(page, IDC_NEW_PROJECT_PICTURE), Image(page.m_newUpBitmap));
   EXPECT_EQ(Shown(page, IDC_MODIFY_PROJECT_PICTURE), Image(page.m_modifyUpBitmap));

@@ -29,6 +29,7 @@ public:
   void SetRichText(const std::string&) override {}
   bool HasDib() const override { return offersDib; }
   std::vector<std::uint8_t> GetDib() const override { return dib; }
+  bool DibTooLarge() const override { return tooLarge; }
   void SetDib(const std::vector<std::uint8_t>& d) override {
     dib = d;
     offersDib = !d.empty();
@@ -37,6 +38,7 @@ public:
   std::string text;
   std::vector<std::uint8_t> dib;
   bool offersDib = false;
+  bool tooLarge = false;
   bool openable = true;
   int closed = 0;
 

@@ -10,6 +10,9 @@ namespace {
 using namespace colour;
 
 constexpr int kBannerHeight = 66;
+// Every page's banner fills the banner rectangle of the page templates
+// (297 dialog units), so no page shows a gap of its own beside it.
+constexpr int kPageBannerWidth = 446;
 
 // A small pencil lying on the stripe, as if it had just drawn it.
 void DrawStripePencil(QPainter& p, qreal tipX, qreal y) {
@@ -77,20 +80,20 @@ Artwork Banner(std::string name, int width, QString title) {
 
 std::vector<Artwork> BannerArtworks() {
   return {
-      Banner("IDB_BITMAP2", 413, "Welcome"),
-      Banner("IDB_BITMAP4", 418, "Name Your Project"),
-      Banner("IDB_BITMAP8", 532, "Choose a Project Type"),
-      Banner("IDB_BITMAP18", 361, "Choose a Style"),
-      Banner("IDB_BITMAP46", 440, "Make Web Page 1"),
-      Banner("IDB_BITMAP47", 440, "Make Web Page 2"),
-      Banner("IDB_BITMAP48", 440, "Make Web Page 3"),
-      Banner("IDB_BITMAP22", 446, "Enter a Header"),
-      Banner("IDB_BITMAP24", 446, "Enter a Title"),
-      Banner("IDB_BITMAP15", 446, "Enter Text"),
-      Banner("IDB_BITMAP27", 400, "Choose a Picture"),
-      Banner("IDB_BITMAP10", 490, "You're Finished!"),
+      Banner("IDB_BITMAP2", kPageBannerWidth, "Welcome"),
+      Banner("IDB_BITMAP4", kPageBannerWidth, "Name Your Project"),
+      Banner("IDB_BITMAP8", kPageBannerWidth, "Choose a Project Type"),
+      Banner("IDB_BITMAP18", kPageBannerWidth, "Choose a Style"),
+      Banner("IDB_BITMAP46", kPageBannerWidth, "Make Web Page 1"),
+      Banner("IDB_BITMAP47", kPageBannerWidth, "Make Web Page 2"),
+      Banner("IDB_BITMAP48", kPageBannerWidth, "Make Web Page 3"),
+      Banner("IDB_BITMAP22", kPageBannerWidth, "Enter a Header"),
+      Banner("IDB_BITMAP24", kPageBannerWidth, "Enter a Title"),
+      Banner("IDB_BITMAP15", kPageBannerWidth, "Enter Text"),
+      Banner("IDB_BITMAP27", kPageBannerWidth, "Choose a Picture"),
+      Banner("IDB_BITMAP10", kPageBannerWidth, "You're Finished!"),
       Banner("IDB_BITMAP33", 217, "Advice"),
-      Banner("IDB_BITMAP45", 410, "Before You Begin"),
+      Banner("IDB_BITMAP45", kPageBannerWidth, "Before You Begin"),
   };
 }
 

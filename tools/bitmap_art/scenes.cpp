@@ -126,12 +126,13 @@ std::vector<Artwork> SceneArtworks() {
   }));
   // The ADVICE signboard.
   scenes.push_back(Scene("IDB_BITMAP34", 97, 67, [](QPainter& p) {
-    DrawSignBoard(p, QRectF(6, 8, 66, 30), "ADVICE", kGreen, 62);
+    // The mascot keeps clear of the right edge, which is the dialog's.
+    DrawSignBoard(p, QRectF(3, 8, 64, 30), "ADVICE", kGreen, 62);
     MascotPose pose;
-    pose.leftHand = QPointF(70, 30);
-    pose.rightHand = QPointF(93, 50);
+    pose.leftHand = QPointF(66, 30);
+    pose.rightHand = QPointF(87, 50);
     pose.lookX = -1;
-    DrawMascot(p, QPointF(82, 64), 48, pose);
+    DrawMascot(p, QPointF(77, 64), 48, pose);
   }));
   // Title advice: holding up a title sign.
   scenes.push_back(Scene("IDB_BITMAP35", 103, 135, [](QPainter& p) {

@@ -1,0 +1,128 @@
+// Pictures of the wizard as it opens on the screen it runs on: at the scale
+// the program chooses there, in the frame of the window manager if one
+// runs. Every page of the sheet, every dialog template, a message box and
+// Qt's file dialog are shot from the screen into <folder>/, and each window
+// is checked to lie wholly on the screen.
+#include "platform/core/resource_table.h"
+#include "platform/ui/dialog.h"
+#include "platform/ui/dialog_units.h"
+#include "platform/ui/display_scale.h"
+#include "project/web_data.h"
+#include "project/web_project.h"
+#include "resources/bitmap_resources.h"
+#include "resources/dialog_template.h"
+#include "tests/platform_ui/template_bitmaps.h"
+#include "tests/wizard/sheet_fixture.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QEventLoop>
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QScreen>
+#include <QTimer>
+
+#include <cstdio>
+#include <set>
+
+namespace {
+int g_failures = 0;
+
+void Wait(int milliseconds) {
+  QEventLoop loop;
+  QTimer::singleShot(milliseconds, &loop, &QEventLoop::quit);
+  loop.exec();
+}
+
+// A window manager frames a window a moment after it shows; then the last
+// paint lands.
+void Settle(QWidget& window) {
+  const bool framed = qEnvironmentVariableIsSet("FOLIVO_WINDOW_MANAGER");
+  for (int waited = 0; framed && waited < 3000 && window.frameGeometry() == window.geometry(); waited += 50)
+    Wait(50);
+  Wait(200);
+}
+
+// The window with its frame, as it is on the screen.
+void Shoot(QWidget& window, const QString& path) {
+  Settle(window);
+  QScreen* screen = window.screen();
+  const QRect frame = window.frameGeometry();
+  if (!screen->geometry().contains(frame)) {
+    std::fprintf(stderr, "%s: the window (%d,%d %dx%d) leaves the screen\n", qPrintable(path), frame.x(),
+                 frame.y(), frame.width(), frame.height());
+    ++g_failures;
+  }
+  if (!screen->grabWindow(0, frame.x(), frame.y(), frame.width(), frame.height()).save(path, "PNG")) {
+    std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
+    ++g_failures;
+  }
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+  if (argc != 2) {
+    std::fprintf(stderr, "usage: %s <folder>\n", argv[0]);
+    return 2;
+  }
+  PrepareDisplayScale(argc, argv);
+  QApplication app(argc, argv);
+  QApplication::setFont(DialogFont());
+  SetBitmapResources(FolivoBitmapResources());
+  // The wizard's palette picture and templates, beside the built program.
+  if (InitWebDataFor(FOLIVO_BUILD_DIR "/folivo") != 0)
+    return 1;
+  CWebProject project;
+  g_project = &project;
+  const QString folder = QString::fromLocal8Bit(argv[1]);
+  QDir().mkpath(folder);
+
+  std::set<int> pages;
+  {
+    SheetFixture sheet;
+    sheet.Sheet().setWindowTitle(QStringLiteral("Folivo"));
+    sheet.Sheet().OnInitDialog();
+    sheet.Sheet().show();
+    for (int page = 0; page < kWizardPageCount; ++page) {
+      project.Reset();
+      project.m_curPage = 0;
+      project.m_type = PROJECT_NEWSLETTER;
+      sheet.Sheet().SetActivePage(page);
+      const DialogTemplate* tmpl = FindDialogTemplate(sheet.Sheet().GetActivePage()->GetTemplateId());
+      pages.insert(tmpl->id);
+      Shoot(sheet.Sheet(),
+            QStringLiteral("%1/%2_%3.png").arg(folder).arg(page, 2, 10, QChar('0')).arg(tmpl->name));
+    }
+  }
+
+  for (const DialogTemplate* tmpl : AllDialogTemplates()) {
+    if (pages.contains(tmpl->id))
+      continue;
+    CDialog dialog(tmpl->id);
+    CDialog::ModalHook previous = CDialog::SetModalHook([&](CDialog& shown) {
+      ShowBitmaps(shown, tmpl->id, QString());
+      Shoot(shown, QStringLiteral("%1/%2_%3.png").arg(folder).arg(tmpl->id).arg(tmpl->name));
+      shown.EndDialog(2);
+    });
+    dialog.DoModal();
+    CDialog::SetModalHook(previous);
+  }
+
+  QMessageBox box(QMessageBox::Question, QStringLiteral("Folivo"),
+                  QStringLiteral("Are you sure that you want to exit Folivo?"),
+                  QMessageBox::Yes | QMessageBox::No);
+  box.show();
+  Shoot(box, folder + QStringLiteral("/message_box.png"));
+  box.hide();
+
+  QFileDialog files(nullptr, QStringLiteral("Select File"), QDir::tempPath(),
+                    QStringLiteral("Pictures (*.jpg *.gif *.bmp)"));
+  files.setOption(QFileDialog::DontUseNativeDialog);
+  files.show();
+  Shoot(files, folder + QStringLiteral("/file_dialog.png"));
+  files.hide();
+
+  g_project = nullptr;
+  return g_failures == 0 ? 0 : 1;
+}

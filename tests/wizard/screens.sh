@@ -1,0 +1,23 @@
+#!/usr/bin/env bash
+# Runs the screen pictures program on the display it is given, with openbox
+# as the window manager when asked.
+# Usage (on a display): screens.sh <program> <folder> [openbox]
+set -euo pipefail
+program="$1"
+folder="$2"
+wm=""
+cleanup() { [ -n "$wm" ] && kill "$wm" 2>/dev/null || true; }
+trap cleanup EXIT
+rm -rf "$folder"
+if [ "${3:-}" = openbox ]; then
+  command -v openbox >/dev/null || { echo "openbox is not installed" >&2; exit 1; }
+  openbox --sm-disable >/dev/null 2>&1 &
+  wm=$!
+  for ((i = 0; i < 100; i++)); do
+    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
+    sleep 0.1
+  done
+  export FOLIVO_WINDOW_MANAGER=openbox
+fi
+unset FOLIVO_SCALE QT_SCALE_FACTOR
+"$program" "$folder"
