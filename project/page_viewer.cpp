@@ -6,6 +6,8 @@
 #include "platform/core/temp_folder.h"
 #include "project/web_data.h"
 #include "project/web_project.h"
+#include "resources/string_ids.h"
+#include "resources/string_table.h"
 
 #include <chrono>
 #include <string>
@@ -74,7 +76,7 @@ void ShowInViewer(CWebProject& project, const std::string& document) {
   project.CloseViewer();
   if (ShellExecute(0, "open", GetWebDataPath(WEBDATA_VIEWER), nullptr, nullptr, SW_SHOWNORMAL) <= 32 ||
       !WaitForViewer()) {
-    AfxMessageBox(kViewerFailedText, MB_OK);
+    AfxMessageBox(LoadResString(IDS_VIEWER_FAILED), MB_OK);
     return;
   }
 
@@ -87,7 +89,7 @@ void ShowInViewer(CWebProject& project, const std::string& document) {
 
   // The length byte cannot tell a longer path.
   if (document.size() > kMaxDocumentPath) {
-    AfxMessageBox(kDocumentFailedText, MB_OK);
+    AfxMessageBox(LoadResString(IDS_DOCUMENT_FAILED), MB_OK);
     return;
   }
   // Written beside and renamed into place: a link planted at the name is
@@ -99,5 +101,5 @@ void ShowInViewer(CWebProject& project, const std::string& document) {
   file.Close();
 
   if (SendMessage(g_viewerWnd, WM_VIEWER_OPEN, 0, 0) != VIEWER_OPEN_ANSWER)
-    AfxMessageBox(kDocumentFailedText, MB_OK);
+    AfxMessageBox(LoadResString(IDS_DOCUMENT_FAILED), MB_OK);
 }

@@ -9,8 +9,6 @@
 
 namespace {
 constexpr int kCaptionLimit = 255;
-constexpr int kCopyrightId = 1017;
-constexpr int kFrameId = 1201;
 } // namespace
 
 CCaptionDlg::CCaptionDlg() : CDialog(IDD_CAPTION) {
@@ -21,7 +19,7 @@ CCaptionDlg::CCaptionDlg() : CDialog(IDD_CAPTION) {
   MapCommand(IDC_CUT, [this] { OnCut(); });
   MapCommand(IDC_COPY, [this] { OnCopy(); });
   MapCommand(IDC_PASTE, [this] { OnPaste(); });
-  MapCommand(kCopyrightId, [this] { OnCopyright(); });
+  MapCommand(IDC_COPYRIGHT, [this] { OnCopyright(); });
 }
 
 CRichEditCtrl* CCaptionDlg::TextBox() const {
@@ -100,7 +98,7 @@ void CCaptionDlg::OnCopyright() {
 }
 
 void CCaptionDlg::OnPaint() {
-  const RECT frame = GetDlgItemClientRect(kFrameId);
+  const RECT frame = GetDlgItemClientRect(IDC_CAPTION_FRAME);
   DrawPicturePreview(GetPaintPainter(), frame,
                      GetPictureSlot(g_project->CurrentPage(), g_project->m_curElement), 2);
 }

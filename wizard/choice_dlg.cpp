@@ -3,9 +3,9 @@
 #include "resources/resource_ids.h"
 
 CChoiceDlg::CChoiceDlg(int templateId) : CDialog(templateId) {
-  MapCommand(1, [this] { OnButton1(); });
-  MapCommand(2, [this] { OnButton2(); });
-  MapCommand(3, [this] { OnButton3(); });
+  MapCommand(IDOK, [this] { OnButton1(); });
+  MapCommand(IDCANCEL, [this] { OnButton2(); });
+  MapCommand(IDC_CHOICE3, [this] { OnButton3(); });
 }
 
 BOOL CChoiceDlg::OnInitDialog() {
@@ -14,13 +14,13 @@ BOOL CChoiceDlg::OnInitDialog() {
 }
 
 void CChoiceDlg::OnButton1() {
-  EndDialog(1);
+  EndDialog(IDOK);
 }
 void CChoiceDlg::OnButton2() {
-  EndDialog(2);
+  EndDialog(IDCANCEL);
 }
 void CChoiceDlg::OnButton3() {
-  EndDialog(3);
+  EndDialog(IDC_CHOICE3);
 }
 
 bool ConfirmExit() {

@@ -11,7 +11,6 @@
 #include <string_view>
 
 namespace {
-constexpr int IDC_COPYRIGHT = 1017;
 constexpr std::int32_t kFootnoteLimit = 255;
 } // namespace
 

@@ -11,14 +11,6 @@
 #include "wizard/wizard_page_index.h"
 
 namespace {
-enum : int {
-  IDC_AUTHOR = 1018,
-  IDC_DATE = 1020,
-  IDC_HEADLINE = 1021,
-  IDC_AUTHOR_LABEL = 2018,
-  IDC_DATE_LABEL = 2019,
-};
-
 // GetWindowText's count: at most 255 characters and the NUL.
 constexpr std::size_t kFieldLimit = 255;
 

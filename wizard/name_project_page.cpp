@@ -10,6 +10,7 @@
 #include "wizard/create_folder_dlg.h"
 #include "wizard/tovel_main.h"
 #include "wizard/wizard_page_index.h"
+#include "resources/string_table.h"
 
 CNameProjectPage::CNameProjectPage() : CPropertyPage(IDD_NAME_PROJECT) {
   MapLButtonUp([this](unsigned flags, POINT point) { OnLButtonUp(flags, point); });
@@ -51,7 +52,7 @@ void CNameProjectPage::OnCreateFolder() {
   std::string folder, name;
   while (BrowseForNewFolder(this, folder, name)) {
     if (!CreateFolder(folder)) {
-      AfxMessageBox(folder + " could not be created.\n\nPlease select a new folder name.", MB_OK);
+      AfxMessageBox(FormatResString(IDS_NEW_FOLDER_FAILED, folder), MB_OK);
       continue;
     }
     g_project->Reset();
@@ -71,5 +72,5 @@ void CNameProjectPage::OnBack() {
 
 void CNameProjectPage::OnExit() {
   if (ConfirmExit())
-    g_sheet->EndDialog(0);
+    g_sheet->EndDialog(kSheetExit);
 }

@@ -17,8 +17,6 @@
 #include <initializer_list>
 
 namespace {
-constexpr int kDiagramControl = 1202;
-constexpr int kPageTextControl = 1107;
 
 // What a click on cell k edits, and on which page.
 struct CellTarget {
@@ -112,13 +110,13 @@ void CPageBuilderPage::ShowBannerAndText() {
   if (page < 0 || page > 2)
     return;
   SetDlgItemBitmap(IDC_BANNER, PixmapFromBitmap(m_banners[page]));
-  SetDlgItemText(kPageTextControl, LoadResString(IDS_BUILDER_PAGE1 + page));
+  SetDlgItemText(IDC_TEXT3, LoadResString(IDS_BUILDER_PAGE1 + page));
 }
 
 // The control shows a copy of the working picture: it is given again after
 // every change of its pixels.
 void CPageBuilderPage::ShowDiagram() {
-  SetDlgItemBitmap(kDiagramControl, PixmapFromBitmap(m_diagram));
+  SetDlgItemBitmap(IDC_PAGE_DIAGRAM, PixmapFromBitmap(m_diagram));
 }
 
 void CPageBuilderPage::UpdateDiagram(short redraw) {
@@ -138,12 +136,12 @@ void CPageBuilderPage::UpdateDiagram(short redraw) {
   ReleaseDC(nullptr, dc);
   ShowDiagram();
   if (redraw)
-    if (QWidget* control = GetDlgItem(kDiagramControl))
+    if (QWidget* control = GetDlgItem(IDC_PAGE_DIAGRAM))
       control->repaint();
 }
 
 void CPageBuilderPage::OnLButtonUp(unsigned, POINT point) {
-  const RECT diagram = GetDlgItemClientRect(kDiagramControl);
+  const RECT diagram = GetDlgItemClientRect(IDC_PAGE_DIAGRAM);
   if (!diagram.Contains(point))
     return;
   const POINT inside{point.x - diagram.left, point.y - diagram.top};
@@ -180,7 +178,7 @@ void CPageBuilderPage::OnNext() {
         ShowWebPage(1);
     } else if (ask(IDD_PAGE1_EMPTY) == 1) {
       g_project->Save();
-      g_sheet->EndDialog(0);
+      g_sheet->EndDialog(kSheetExit);
     }
     break;
   case 1:
@@ -235,5 +233,5 @@ void CPageBuilderPage::OnExit() {
     return;
   g_project->Save();
   g_project->WriteAllPages();
-  g_sheet->EndDialog(0);
+  g_sheet->EndDialog(kSheetExit);
 }

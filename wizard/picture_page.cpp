@@ -25,7 +25,6 @@
 #include <cstring>
 
 namespace {
-constexpr int kFrameId = 1013;
 constexpr const char* kPictureFilter =
     "Pictures (*.bmp;*.gif;*.jpg)|*.bmp;*.gif;*.jpg|BMP Files (*.bmp)|*.bmp|GIF Files (*.gif)|*.gif|JPEG "
     "Files (*.jpg)|*.jpg|";
@@ -79,10 +78,10 @@ CPicturePage::CPicturePage() : CPropertyPage(IDD_PICTURE_PAGE) {
   MapCommand(IDC_ELEMENT_OK, [this] { OnOkButton(); });
   MapCommand(IDC_ELEMENT_CANCEL, [this] { OnCancelButton(); });
   MapCommand(IDC_ADVICE, [this] { OnAdvice(); });
-  MapCommand(1015, [this] { OnSelectFile(); });
-  MapCommand(1016, [this] { OnEnterCaption(); });
-  MapCommand(1014, [this] { OnPasteImage(); });
-  MapCommand(1017, [this] { OnClear(); });
+  MapCommand(IDC_SELECT_PICTURE, [this] { OnSelectFile(); });
+  MapCommand(IDC_ENTER_CAPTION, [this] { OnEnterCaption(); });
+  MapCommand(IDC_PASTE_PICTURE, [this] { OnPasteImage(); });
+  MapCommand(IDC_CLEAR_PICTURE, [this] { OnClear(); });
 }
 
 CPicturePage::~CPicturePage() {
@@ -118,7 +117,7 @@ BOOL CPicturePage::OnSetActive() {
 }
 
 void CPicturePage::OnPaint() {
-  m_frameRect = GetDlgItemClientRect(kFrameId);
+  m_frameRect = GetDlgItemClientRect(IDC_PICTURE_FRAME);
   DrawPicturePreview(GetPaintPainter(), m_frameRect,
                      GetPictureSlot(g_project->CurrentPage(), g_project->m_curElement), 4);
 }

@@ -5,6 +5,7 @@
 #include "platform/ui/removable_drives.h"
 #include "project/pictures.h"
 #include "resources/resource_ids.h"
+#include "resources/string_table.h"
 
 #include <unistd.h>
 
@@ -60,8 +61,7 @@ void CProjectDriveDlg::OnOK() {
   const std::string drive = selected >= 0 ? m_driveCombo.GetLBText(selected) : std::string();
   std::string base = drive == DriveOf(m_initialFolder) ? m_initialFolder : drive;
   if (!IsPathAccessible(base)) {
-    AfxMessageBox("Your project could not be created: \"" + base + "\" could not be accessed.",
-                  MB_ICONEXCLAMATION);
+    AfxMessageBox(FormatResString(IDS_DRIVE_INACCESSIBLE, base), MB_ICONEXCLAMATION);
     return;
   }
   if (base.empty() || base.back() != '/')
@@ -69,9 +69,7 @@ void CProjectDriveDlg::OnOK() {
   m_projectFolder = base + m_projectName;
   // A name that is not a plain folder name would make a folder elsewhere.
   if (!IsPlainFileName(m_projectName) || !CreateFolder(m_projectFolder)) {
-    AfxMessageBox("Your project could not be created: unable to create new folder \"" + m_projectFolder +
-                      "\".",
-                  MB_ICONEXCLAMATION);
+    AfxMessageBox(FormatResString(IDS_PROJECT_FOLDER_FAILED, m_projectFolder), MB_ICONEXCLAMATION);
     return;
   }
   ::rmdir(m_projectFolder.c_str());

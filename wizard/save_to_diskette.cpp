@@ -5,6 +5,8 @@
 #include "project/web_project.h"
 #include "wizard/finish_page.h"
 #include "wizard/project_drive_dlg.h"
+#include "resources/string_ids.h"
+#include "resources/string_table.h"
 
 void CopyProjectTo(CWebProject& project, const std::string& folder, const std::string& name) {
   struct Restore {
@@ -31,7 +33,7 @@ void CFinishPage::OnSaveToDiskette() {
       return;
     const std::string target = dialog.m_projectFolder;
     if (!CreateFolder(target)) {
-      AfxMessageBox(target + " could not be created.\n\nPlease select a new project name.", MB_OK);
+      AfxMessageBox(FormatResString(IDS_COPY_FOLDER_FAILED, target), MB_OK);
       continue;
     }
     CopyProjectTo(*g_project, target, dialog.m_projectName);

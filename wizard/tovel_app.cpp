@@ -13,15 +13,13 @@
 #include "wizard/page_factory.h"
 #include "wizard/print_to_folder.h"
 #include "wizard/tovel_main.h"
+#include "resources/string_ids.h"
+#include "resources/string_table.h"
 
 #include <filesystem>
 #include <system_error>
 
 CTovelApp* g_app = nullptr;
-
-namespace {
-constexpr const char* kWebDataMissing = "The WebData folder could not be found.";
-} // namespace
 
 CTovelApp::CTovelApp() : CWinApp(nullptr), m_project(new CWebProject) {
   g_project = m_project;
@@ -56,7 +54,7 @@ BOOL CTovelApp::InitInstance() {
   if (!AfxInitRichEdit())
     return FALSE;
   if (InitWebData() == 1) {
-    AfxMessageBox(kWebDataMissing, MB_OK);
+    AfxMessageBox(LoadResString(IDS_WEBDATA_MISSING), MB_OK);
     return FALSE;
   }
   m_startFolder = GetCurrentFolder();

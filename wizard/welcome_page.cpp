@@ -110,7 +110,7 @@ void CWelcomePage::OnModifyProject() {
 
 void CWelcomePage::OnExit() {
   if (ConfirmExit())
-    g_sheet->EndDialog(0);
+    g_sheet->EndDialog(kSheetExit);
 }
 
 std::int16_t BrowseForProjectFile(QWidget* owner, std::string& path) {

@@ -343,7 +343,7 @@ bool CTemplateSurface::HandleEnter(QKeyEvent* event) {
       return true;
     }
   }
-  SendCommand(1); // IDOK when there is no default button
+  SendCommand(IDOK); // when there is no default button
   return true;
 }
 

@@ -3,6 +3,7 @@
 #include "platform/ui/command_dispatch.h"
 #include "platform/ui/qt_message_box.h"
 #include "resources/string_table.h"
+#include "resources/string_ids.h"
 
 #include <QApplication>
 
@@ -10,7 +11,7 @@ namespace {
 CWinApp* g_theApp = nullptr;
 } // namespace
 
-CWinApp::CWinApp(const char* appName) : m_pszAppName(appName ? appName : LoadResString(57344)) {
+CWinApp::CWinApp(const char* appName) : m_pszAppName(appName ? appName : LoadResString(IDS_APP_TITLE)) {
   g_theApp = this;
 }
 

@@ -16,7 +16,6 @@
 
 namespace {
 
-constexpr int kPageListText = 1107, kFolderText = 1106;
 const char* const kPageFiles[] = {"index.htm", "page2.htm", "page3.htm"};
 
 // A project whose viewer is only recorded.
@@ -61,10 +60,10 @@ TEST_F(FinishPage, TextsAndBackFollowTheStartedPages) {
   for (const Case& c : cases) {
     Start(c.p1, c.p2, c.p3);
     CFinishPage& page = Open();
-    EXPECT_EQ(page.GetDlgItemText(kPageListText),
+    EXPECT_EQ(page.GetDlgItemText(IDC_TEXT3),
               std::string("Congratulations! You have created your very own web pages named: ") + c.pages)
         << c.pages;
-    EXPECT_EQ(page.GetDlgItemText(kFolderText), "They are located in: " + dir.Path() + ".");
+    EXPECT_EQ(page.GetDlgItemText(IDC_TEXT2), "They are located in: " + dir.Path() + ".");
     page.ClickDlgItem(IDC_BACK);
     EXPECT_EQ(sheet.ActiveIndex(), PAGE_BUILDER) << c.pages;
     EXPECT_EQ(g_project->m_curPage, c.backTo) << c.pages;

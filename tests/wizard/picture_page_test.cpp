@@ -22,7 +22,6 @@
 
 namespace {
 
-constexpr int kClear = 1017, kPaste = 1014, kSelectFile = 1015, kEnterCaption = 1016, kFrame = 1013;
 
 std::string TempFolder() {
   char buffer[256];
@@ -73,7 +72,7 @@ protected:
     g_project->ReloadPicture(0, ELEMENT_PICTURE1);
   }
   QColor PreviewColour(CPicturePage& page) {
-    RECT frame = page.GetDlgItemClientRect(kFrame);
+    RECT frame = page.GetDlgItemClientRect(IDC_PICTURE_FRAME);
     return ShownColour(page, (frame.left + frame.right) / 2, (frame.top + frame.bottom) / 2);
   }
   static bool Near(QColor a, QColor b) {
@@ -105,7 +104,7 @@ TEST_F(PicturePage, PastedBitmapIsKeptAsATemporaryFileAndStoredAsJpegOnOk) {
   CPicturePage& page = Open();
   const QColor empty = PreviewColour(page);
   const std::string name = PastedName(4711);
-  page.ClickDlgItem(kPaste);
+  page.ClickDlgItem(IDC_PASTE_PICTURE);
 
   EXPECT_TRUE(messages.messages.empty());
   EXPECT_EQ(clipboard.closed, 1);
@@ -124,7 +123,7 @@ TEST_F(PicturePage, PastedBitmapIsKeptAsATemporaryFileAndStoredAsJpegOnOk) {
   // A paste drawing the same number writes over the same file.
   clipboard.SetDib(PackedDibFromImage(SolidImage(640, 480, Qt::blue)));
   SeedPictureNumbers(4711);
-  page.ClickDlgItem(kPaste);
+  page.ClickDlgItem(IDC_PASTE_PICTURE);
   EXPECT_EQ(QImage(QString::fromStdString(temporary)).pixelColor(5, 5), QColor(Qt::blue));
   EXPECT_TRUE(Near(PreviewColour(page), Qt::blue));
 
@@ -171,7 +170,7 @@ TEST_F(PicturePage, PasteWithoutAUsableBitmapChangesNothing) {
     c.fill(clipboard);
     messages.messages.clear();
     CPicturePage& page = Open();
-    page.ClickDlgItem(kPaste);
+    page.ClickDlgItem(IDC_PASTE_PICTURE);
     EXPECT_EQ(messages.messages, c.messages) << c.what;
     EXPECT_EQ(Slot(), nullptr) << c.what;
     EXPECT_EQ(g_project->m_pictureChanged, 0) << c.what;
@@ -187,7 +186,7 @@ TEST_F(PicturePage, CancelAfterSelectFileReadsTheStoredPictureBack) {
       StorePicture(Qt::red);
     CPicturePage& page = Open();
     ChooseFile(chosen);
-    page.ClickDlgItem(kSelectFile);
+    page.ClickDlgItem(IDC_SELECT_PICTURE);
     EXPECT_TRUE(Near(PreviewColour(page), Qt::blue)) << stored;
     page.ClickDlgItem(IDC_ELEMENT_CANCEL);
     EXPECT_EQ(sheet.ActiveIndex(), PAGE_BUILDER);
@@ -206,11 +205,11 @@ TEST_F(PicturePage, SelectFileCancelledOrRefusedKeepsThePreviousPicture) {
   CPicturePage& page = Open();
   SECPictureBase* before = Slot();
   ChooseFile("");
-  page.ClickDlgItem(kSelectFile);
+  page.ClickDlgItem(IDC_SELECT_PICTURE);
   EXPECT_EQ(Slot(), before);
 
   ChooseFile(dir.Write("broken.jpg", "not a picture"));
-  page.ClickDlgItem(kSelectFile);
+  page.ClickDlgItem(IDC_SELECT_PICTURE);
   EXPECT_EQ(messages.messages.size(), 1u);
   EXPECT_EQ(Slot(), before);
   EXPECT_TRUE(Near(PreviewColour(page), Qt::red));
@@ -219,7 +218,7 @@ TEST_F(PicturePage, SelectFileCancelledOrRefusedKeepsThePreviousPicture) {
   // A typed name that does not exist is the framework's file error.
   messages.messages.clear();
   ChooseFile(dir / "missing.jpg");
-  page.ClickDlgItem(kSelectFile);
+  page.ClickDlgItem(IDC_SELECT_PICTURE);
   ASSERT_EQ(messages.messages.size(), 1u);
   EXPECT_NE(messages.messages[0].find("missing.jpg"), std::string::npos);
   EXPECT_EQ(Slot(), before);
@@ -228,7 +227,7 @@ TEST_F(PicturePage, SelectFileCancelledOrRefusedKeepsThePreviousPicture) {
 TEST_F(PicturePage, ClearThenCancelPutsTheStoredPictureBack) {
   StorePicture(Qt::red);
   CPicturePage& page = Open();
-  page.ClickDlgItem(kClear);
+  page.ClickDlgItem(IDC_CLEAR_PICTURE);
   EXPECT_EQ(Slot(), nullptr);
   EXPECT_FALSE(Near(PreviewColour(page), Qt::red));
   page.ClickDlgItem(IDC_ELEMENT_CANCEL);
@@ -242,7 +241,7 @@ TEST_F(PicturePage, ClearThenOkSavesAnEmptyElementAndKeepsTheFile) {
   StorePicture(Qt::red);
   const std::string file = ReadBytes(dir / "IMG_P1_1.jpg");
   CPicturePage& page = Open();
-  page.ClickDlgItem(kClear);
+  page.ClickDlgItem(IDC_CLEAR_PICTURE);
   page.ClickDlgItem(IDC_ELEMENT_OK);
   EXPECT_EQ(sheet.ActiveIndex(), PAGE_BUILDER);
   CWebProject reopened;
@@ -268,7 +267,7 @@ TEST_F(PicturePage, CaptionEnteredStaysAfterCancel) {
     dynamic_cast<CRichEditCtrl*>(d.GetDlgItem(IDC_EDIT_TEXT))->SetWindowText("Etna at night");
     d.ClickDlgItem(IDOK);
   }});
-  page.ClickDlgItem(kEnterCaption);
+  page.ClickDlgItem(IDC_ENTER_CAPTION);
   page.ClickDlgItem(IDC_ELEMENT_CANCEL);
   EXPECT_EQ(answers.unexpected, 0);
   EXPECT_EQ(g_project->m_pages[0].TextView(ELEMENT_CAPTION2), "Etna at night");
