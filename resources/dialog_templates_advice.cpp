@@ -10,7 +10,6 @@
 
 namespace {
 using enum ControlKind;
-constexpr unsigned kTab = kStyleTabStop;
 constexpr unsigned kAdviceStyle = kDialogSysMenu | kDialogAppWindow;
 
 constexpr ControlTemplate kFrame[] = {

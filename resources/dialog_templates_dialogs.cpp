@@ -5,7 +5,6 @@
 
 namespace {
 using enum ControlKind;
-constexpr unsigned kTab = kStyleTabStop;
 constexpr unsigned kShortRich = kStyleMultiline | kStyleAutoVScroll | kStyleBorder | kTab;
 
 constexpr ControlTemplate kCaption[] = {

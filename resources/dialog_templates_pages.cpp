@@ -5,7 +5,6 @@
 
 namespace {
 using enum ControlKind;
-constexpr unsigned kTab = kStyleTabStop;
 constexpr unsigned kSingleLineRich = kStyleBorder | kStyleTabStop | kStyleAutoHScroll;
 
 constexpr ControlTemplate kWelcome[] = {

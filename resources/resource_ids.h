@@ -109,4 +109,6 @@ enum ControlId : int {
   IDC_AUTHOR_LABEL = 2018,
   IDC_DATE_LABEL = 2019,
   IDC_HEADLINE_LABEL = 2020,
+  // The hidden rich-edit control that lays out advice for printing.
+  IDC_ADVICE_DOCUMENT = 999,
 };

@@ -1,11 +1,18 @@
 #include "wizard/choice_dlg.h"
 
+#include "resources/dialog_template.h"
 #include "resources/resource_ids.h"
+
+#include <algorithm>
 
 CChoiceDlg::CChoiceDlg(int templateId) : CDialog(templateId) {
   MapCommand(IDOK, [this] { OnButton1(); });
   MapCommand(IDCANCEL, [this] { OnButton2(); });
-  MapCommand(IDC_CHOICE3, [this] { OnButton3(); });
+  // Only the questions with three answers have the third button.
+  if (const DialogTemplate* tmpl = FindDialogTemplate(templateId);
+      tmpl &&
+      std::ranges::any_of(tmpl->controls, [](const ControlTemplate& c) { return c.id == IDC_CHOICE3; }))
+    MapCommand(IDC_CHOICE3, [this] { OnButton3(); });
 }
 
 BOOL CChoiceDlg::OnInitDialog() {
@@ -24,5 +31,5 @@ void CChoiceDlg::OnButton3() {
 }
 
 bool ConfirmExit() {
-  return CChoiceDlg(IDD_EXIT_CONFIRM).DoModal() == 1;
+  return CChoiceDlg(IDD_EXIT_CONFIRM).DoModal() == IDOK;
 }

@@ -7,13 +7,11 @@
 #include "wizard/advice_dlg.h"
 #include "wizard/ddx_control.h"
 #include "wizard/reset_rich_text_format.h"
+#include "wizard/element_field.h"
 #include "wizard/tovel_main.h"
 #include "wizard/wizard_page_index.h"
 
 namespace {
-// GetWindowText's count: at most 255 characters and the NUL.
-constexpr std::size_t kFieldLimit = 255;
-
 void StoreField(CRichEditCtrl& field, PageRecord& page, int element) {
   page.SetText(element, std::string_view(field.GetWindowText()).substr(0, kFieldLimit));
 }

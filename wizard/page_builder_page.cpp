@@ -169,14 +169,14 @@ void CPageBuilderPage::OnNext() {
   case 0:
     if (complete) {
       const int answer = ask(IDD_PAGE1_COMPLETE);
-      if (answer == 1)
+      if (answer == IDOK)
         ShowWebPage(1);
-      else if (answer == 2)
+      else if (answer == IDCANCEL)
         finish();
     } else if (started) {
-      if (ask(IDD_PAGE1_PARTIAL) == 1)
+      if (ask(IDD_PAGE1_PARTIAL) == IDOK)
         ShowWebPage(1);
-    } else if (ask(IDD_PAGE1_EMPTY) == 1) {
+    } else if (ask(IDD_PAGE1_EMPTY) == IDOK) {
       g_project->Save();
       g_sheet->EndDialog(kSheetExit);
     }
@@ -184,19 +184,19 @@ void CPageBuilderPage::OnNext() {
   case 1:
     if (complete) {
       const int answer = ask(IDD_PAGE2_COMPLETE);
-      if (answer == 1)
+      if (answer == IDOK)
         ShowWebPage(2);
-      else if (answer == 2)
+      else if (answer == IDCANCEL)
         finish();
     } else if (started) {
-      if (ask(IDD_PAGE2_PARTIAL) == 1)
+      if (ask(IDD_PAGE2_PARTIAL) == IDOK)
         ShowWebPage(2);
-    } else if (ask(IDD_PAGE2_EMPTY) == 1) {
+    } else if (ask(IDD_PAGE2_EMPTY) == IDOK) {
       finish();
     }
     break;
   case 2:
-    if (complete || ask(started ? IDD_PAGE3_PARTIAL : IDD_PAGE3_EMPTY) == 1)
+    if (complete || ask(started ? IDD_PAGE3_PARTIAL : IDD_PAGE3_EMPTY) == IDOK)
       finish();
     break;
   default:

@@ -7,15 +7,11 @@
 #include "resources/resource_ids.h"
 #include "wizard/advice_dlg.h"
 #include "wizard/reset_rich_text_format.h"
+#include "wizard/element_field.h"
 #include "wizard/tovel_main.h"
 #include "wizard/wizard_page_index.h"
 
 #include <QGuiApplication>
-
-namespace {
-// GetWindowText's count: at most 255 characters and the NUL.
-constexpr std::size_t kFieldLimit = 255;
-} // namespace
 
 CTitlePage::CTitlePage() : CPropertyPage(IDD_TITLE_PAGE) {
   MapPaint([this] { OnPaint(); });

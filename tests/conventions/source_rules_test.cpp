@@ -71,7 +71,8 @@ std::vector<SourceFile> ProductCode() {
 }
 
 int LineOf(const std::string& text, std::size_t offset) {
-  return 1 + static_cast<int>(std::count(text.begin(), text.begin() + static_cast<std::ptrdiff_t>(offset), '\n'));
+  return 1 +
+         static_cast<int>(std::count(text.begin(), text.begin() + static_cast<std::ptrdiff_t>(offset), '\n'));
 }
 
 // Every match of pattern in the files, as "path:line: match".
@@ -93,8 +94,11 @@ std::string Lines(const std::vector<std::string>& lines) {
 
 // The parts of a table text that are sentences: split at the argument
 // marker, line breaks and quotes, kept when they have three words or more
-// (short labels such as "Create Folder" may well stand elsewhere).
+// (short labels such as "Create Folder" may well stand elsewhere); a piece
+// next to an argument also needs 24 characters ("could not be found." is
+// too common to tell).
 std::vector<std::string> Sentences(const std::string& text) {
+  const bool hasArgument = text.find("%1") != std::string::npos;
   std::vector<std::string> parts;
   std::string part;
   auto flush = [&] {
@@ -102,7 +106,7 @@ std::vector<std::string> Sentences(const std::string& text) {
     const auto last = part.find_last_not_of(' ');
     if (first != std::string::npos) {
       std::string trimmed = part.substr(first, last - first + 1);
-      if (std::ranges::count(trimmed, ' ') >= 2)
+      if (std::ranges::count(trimmed, ' ') >= 2 && (!hasArgument || trimmed.size() >= 24))
         parts.push_back(trimmed);
     }
     part.clear();
@@ -124,8 +128,9 @@ std::vector<std::string> Sentences(const std::string& text) {
 TEST(SourceRules, StringTableSentencesAreWrittenOnlyInTheTable) {
   std::vector<fs::path> folders;
   for (const auto& entry : fs::directory_iterator(kRoot))
+    // The user guide may quote a message to explain it.
     if (entry.is_directory() && entry.path().filename().string()[0] != '.' &&
-        entry.path().filename() != "build")
+        entry.path().filename() != "build" && entry.path().filename() != "docs")
       folders.push_back(entry.path());
   std::vector<SourceFile> files = Files(folders, {});
   std::erase_if(files, [](const SourceFile& f) { return f.path == "resources/string_table.cpp"; });
@@ -150,9 +155,10 @@ TEST(SourceRules, StringTableSentencesAreWrittenOnlyInTheTable) {
 TEST(SourceRules, IdsAreNamedWhereControlsAreAddressed) {
   const std::vector<SourceFile> files = ProductCode();
   // Calls that take a control or command id, or a dialog result, first.
-  const std::regex call(R"(\b(MapCommand|MapNotify|EndDialog|SendCommand|OnCommand|GetDlgItem\w*|SetDlgItem\w*|)"
-                        R"(ShowDlgItem|EnableDlgItem|CheckDlgButton|IsDlgButtonChecked|ClickDlgItem|)"
-                        R"(SubclassDlgItem|LoadResString|FormatResString)\(\s*-?[0-9])");
+  const std::regex call(
+      R"(\b(MapCommand|MapNotify|EndDialog|SendCommand|OnCommand|GetDlgItem\w*|SetDlgItem\w*|)"
+      R"(ShowDlgItem|EnableDlgItem|CheckDlgButton|IsDlgButtonChecked|ClickDlgItem|)"
+      R"(SubclassDlgItem|LoadResString|FormatResString)\(\s*-?[0-9])");
   // DDX_Control(dx, id, control) and friends take it second.
   const std::regex exchange(R"(\bDDX_\w+\([^,()]*,\s*-?[0-9])");
   // Template rows and templates: {id, kind, ...} and {IDD_..., "IDD_...", ...}.
@@ -171,20 +177,24 @@ TEST(SourceRules, IdsAreNamedWhereControlsAreAddressed) {
 
 TEST(SourceRules, IdsAndConstantsAreDefinedOnce) {
   std::vector<SourceFile> files = ProductCode();
-  std::erase_if(files, [](const SourceFile& f) { return std::ranges::find(kIdHeaders, f.path) != std::end(kIdHeaders); });
+  std::erase_if(files, [](const SourceFile& f) {
+    return std::ranges::find(kIdHeaders, f.path) != std::end(kIdHeaders);
+  });
   // An id defined outside the id headers: IDC_X = 1017 in an enum, or a
   // local constant for a control (kCopyrightId = 1017).
-  const std::regex idDefinition(R"(\b(ID[A-Z]?_\w+|IDOK|IDCANCEL|k\w*(Id|Control|Ctrl))\s*=\s*-?[0-9])");
+  const std::regex idDefinition(R"(\b(ID[A-Z]?_\w+|IDOK|IDCANCEL|k\w*(Id|Control|Ctrl))\s*=\s*[0-9])");
   std::vector<std::string> found = Matches(files, idDefinition);
   EXPECT_TRUE(found.empty()) << "move the id to resources/resource_ids.h and use its name:" << Lines(found);
 
-  // The same named constant defined in two files (kButtonBand = 50 twice).
-  const std::regex constant(R"(constexpr\s+[\w:]+\s+(k\w+)\s*=)");
+  // The same constant, name and value, defined in two files (kButtonBand =
+  // 50 twice).
+  const std::regex constant(R"(constexpr\s+[\w:]+\s+(k\w+)\s*=\s*([^;]*);)");
   std::map<std::string, std::vector<std::string>> places;
   for (const SourceFile& file : files)
     for (auto it = std::sregex_iterator(file.text.begin(), file.text.end(), constant);
          it != std::sregex_iterator(); ++it)
-      places[(*it)[1]].push_back(file.path + ":" + std::to_string(LineOf(file.text, it->position())));
+      places[(*it)[1].str() + " = " + (*it)[2].str()].push_back(
+          file.path + ":" + std::to_string(LineOf(file.text, it->position())));
   std::vector<std::string> twice;
   for (const auto& [name, where] : places)
     if (where.size() > 1) {

@@ -4,6 +4,8 @@
 #include "platform/core/message_window.h"
 #include "project/web_data.h"
 #include "project/web_project.h"
+#include "resources/string_ids.h"
+#include "resources/string_table.h"
 #include "tests/support/viewer_env.h"
 
 #include <gtest/gtest.h>
@@ -86,7 +88,7 @@ TEST_F(PageViewer, OpenNotAnsweredWithTheOpenAnswerGives5107) {
   Mode("open-fails");
   m_project.m_folder = "/projects/P";
   m_project.ViewPage(-1);
-  EXPECT_EQ(m_env.m_messages, std::vector<std::string>{"Sorry, The Web Document could not be opened."});
+  EXPECT_EQ(m_env.m_messages, std::vector<std::string>{LoadResString(IDS_DOCUMENT_FAILED)});
   EXPECT_EQ(TempFile(), RequestFor("/projects/P/index.htm"));
 }
 
@@ -95,7 +97,7 @@ TEST_F(PageViewer, NoAnswerToTheProbeGives5106AfterTheSearchesAndNoTempFile) {
   auto start = std::chrono::steady_clock::now();
   m_project.ViewPage(-1);
   auto took = std::chrono::steady_clock::now() - start;
-  EXPECT_EQ(m_env.m_messages, std::vector<std::string>{"Sorry, The Web Viewer could not be opened."});
+  EXPECT_EQ(m_env.m_messages, std::vector<std::string>{LoadResString(IDS_VIEWER_FAILED)});
   EXPECT_FALSE(std::filesystem::exists(m_env.TempFilePath()));
   EXPECT_EQ(g_viewerWnd, 0u);
   // The searches are spread over their span, not over in a few milliseconds.
@@ -117,7 +119,7 @@ TEST_F(PageViewer, ViewerProgramThatCannotStartGives5106) {
     m_env.m_messages.clear();
     m_env.UseViewer(webData.Path(), entries);
     m_project.ViewPage(-1);
-    EXPECT_EQ(m_env.m_messages, std::vector<std::string>{"Sorry, The Web Viewer could not be opened."})
+    EXPECT_EQ(m_env.m_messages, std::vector<std::string>{LoadResString(IDS_VIEWER_FAILED)})
         << entries;
   }
   EXPECT_FALSE(std::filesystem::exists(m_env.TempFilePath()));
@@ -127,7 +129,7 @@ TEST_F(PageViewer, DocumentPathTooLongForTheLengthByteGives5107AndWritesNothing)
   Mode("ok");
   m_project.m_folder = "/" + std::string(245, 'f'); // 246 + "/index.htm" = 256 bytes
   m_project.ViewPage(-1);
-  EXPECT_EQ(m_env.m_messages, std::vector<std::string>{"Sorry, The Web Document could not be opened."});
+  EXPECT_EQ(m_env.m_messages, std::vector<std::string>{LoadResString(IDS_DOCUMENT_FAILED)});
   EXPECT_FALSE(std::filesystem::exists(m_env.TempFilePath()));
 
   m_env.m_messages.clear();

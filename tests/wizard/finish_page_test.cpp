@@ -2,6 +2,7 @@
 
 #include "platform/core/file.h"
 #include "resources/resource_ids.h"
+#include "resources/string_table.h"
 #include "tests/platform_ui/ui_test_support.h"
 #include "tests/wizard/modal_answers.h"
 #include "tests/wizard/pdf_printer.h"
@@ -61,9 +62,9 @@ TEST_F(FinishPage, TextsAndBackFollowTheStartedPages) {
     Start(c.p1, c.p2, c.p3);
     CFinishPage& page = Open();
     EXPECT_EQ(page.GetDlgItemText(IDC_TEXT3),
-              std::string("Congratulations! You have created your very own web pages named: ") + c.pages)
+              LoadResString(IDS_FINISH_PAGES) + c.pages)
         << c.pages;
-    EXPECT_EQ(page.GetDlgItemText(IDC_TEXT2), "They are located in: " + dir.Path() + ".");
+    EXPECT_EQ(page.GetDlgItemText(IDC_TEXT2), LoadResString(IDS_FINISH_LOCATION) + dir.Path() + ".");
     page.ClickDlgItem(IDC_BACK);
     EXPECT_EQ(sheet.ActiveIndex(), PAGE_BUILDER) << c.pages;
     EXPECT_EQ(g_project->m_curPage, c.backTo) << c.pages;
@@ -145,8 +146,8 @@ TEST_F(FinishPage, PrintThisInformationFillsInThePagesAndTheFolder) {
   EXPECT_NE(text.find(squeeze("index.htm, page2.htm and page3.htm.")), std::string::npos) << text;
   EXPECT_NE(text.find(squeeze("/home/ann/Volcanoes.")), std::string::npos) << text;
   EXPECT_EQ(text.find("XXX"), std::string::npos);
-  EXPECT_EQ(text.find(squeeze("Congratulations! You have created")), std::string::npos);
-  EXPECT_EQ(text.find(squeeze("They are located in: ")), std::string::npos);
+  EXPECT_EQ(text.find(squeeze(LoadResString(IDS_FINISH_PAGES))), std::string::npos);
+  EXPECT_EQ(text.find(squeeze(LoadResString(IDS_FINISH_LOCATION))), std::string::npos);
 }
 
 TEST_F(FinishPage, Screenshot) {

@@ -7,6 +7,7 @@
 #include "platform/ui/rich_edit_ctrl.h"
 #include "platform/ui/static_bitmap.h"
 #include "resources/resource_ids.h"
+#include "resources/string_table.h"
 #include "tests/platform_ui/ui_test_support.h"
 #include "tests/wizard/modal_answers.h"
 #include "tests/wizard/sheet_fixture.h"
@@ -147,10 +148,10 @@ TEST_F(PicturePage, PasteWithoutAUsableBitmapChangesNothing) {
   const Case cases[] = {
       {"text only",
        [](FakeClipboard& c) { c.text = "Volcano"; },
-       {"There is not an image on the clipboard."}},
+       {LoadResString(IDS_NO_CLIPBOARD_IMAGE)}},
       {"bitmap offered but empty",
        [](FakeClipboard& c) { c.offersDib = true; },
-       {"There is not an image on the clipboard."}},
+       {LoadResString(IDS_NO_CLIPBOARD_IMAGE)}},
       {"clipboard held by another program",
        [](FakeClipboard& c) {
          c.SetDib(PackedDibFromImage(SolidImage(8, 8, Qt::red)));
@@ -163,7 +164,7 @@ TEST_F(PicturePage, PasteWithoutAUsableBitmapChangesNothing) {
          dib.resize(100);
          c.SetDib(dib);
        },
-       {"Sorry, the clipboard image could not be converted."}},
+       {LoadResString(IDS_CLIPBOARD_CONVERT_FAILED)}},
   };
   for (const Case& c : cases) {
     FakeClipboard clipboard;

@@ -4,6 +4,7 @@
 #include "platform/core/file.h"
 #include "platform/ui/removable_drives.h"
 #include "resources/resource_ids.h"
+#include "resources/string_table.h"
 #include "tests/platform_ui/ui_test_support.h"
 #include "tests/wizard/modal_answers.h"
 #include "tests/wizard/sheet_fixture.h"
@@ -149,12 +150,12 @@ TEST_F(SaveToDiskette, RefusedFoldersKeepTheDialogOpen) {
   const std::string a = removable / "a";
   const Case cases[] = {
       {removable / "missing", "Volcanoes",
-       "Your project could not be created: \"" + removable / "missing" + "\" could not be accessed."},
+       FormatResString(IDS_DRIVE_INACCESSIBLE, removable / "missing")},
       {file, "Volcanoes",
-       "Your project could not be created: unable to create new folder \"" + file + "/Volcanoes\"."},
-      {a, "Taken", "Your project could not be created: unable to create new folder \"" + a + "/Taken\"."},
-      {a, "..", "Your project could not be created: unable to create new folder \"" + a + "/..\"."},
-      {a, "x/y", "Your project could not be created: unable to create new folder \"" + a + "/x/y\"."},
+       FormatResString(IDS_PROJECT_FOLDER_FAILED, file + "/Volcanoes")},
+      {a, "Taken", FormatResString(IDS_PROJECT_FOLDER_FAILED, a + "/Taken")},
+      {a, "..", FormatResString(IDS_PROJECT_FOLDER_FAILED, a + "/..")},
+      {a, "x/y", FormatResString(IDS_PROJECT_FOLDER_FAILED, a + "/x/y")},
   };
   for (const Case& c : cases) {
     messages.messages.clear();
@@ -186,7 +187,7 @@ TEST_F(SaveToDiskette, FolderTakenAfterTheDialogAsksAgain) {
                             }});
   EXPECT_EQ(shown, (std::vector<int>{IDD_PROJECT_DRIVE, IDD_PROJECT_DRIVE}));
   EXPECT_EQ(messages.messages,
-            std::vector<std::string>{target + " could not be created.\n\nPlease select a new project name."});
+            std::vector<std::string>{FormatResString(IDS_COPY_FOLDER_FAILED, target)});
   EXPECT_TRUE(fs::is_empty(target));
 }
 
@@ -246,7 +247,7 @@ TEST_F(SaveToDiskette, CopiesTheWholeProjectAndKeepsItsOwnFolder) {
     EXPECT_TRUE(messages.messages.empty());
   }
   // The finish page still shows the project's own folder.
-  EXPECT_EQ(Finish().GetDlgItemText(1106), "They are located in: " + own.Path() + ".");
+  EXPECT_EQ(Finish().GetDlgItemText(IDC_TEXT2), LoadResString(IDS_FINISH_LOCATION) + own.Path() + ".");
 }
 
 TEST_F(SaveToDiskette, FailedCopyLeavesTheProjectInItsOwnFolder) {
