@@ -5,6 +5,7 @@
 #include "project/web_project.h"
 #include "resources/resource_ids.h"
 #include "wizard/advice_dlg.h"
+#include "wizard/edit_commands.h"
 #include "wizard/picture_preview.h"
 
 namespace {
@@ -66,24 +67,15 @@ void CCaptionDlg::OnAdvice() {
 }
 
 void CCaptionDlg::OnCut() {
-  if (CRichEditCtrl* box = TextBox()) {
-    GotoDlgCtrl(box);
-    box->Cut();
-  }
+  RunEditCommand(*this, TextBox(), EditCommand::Cut);
 }
 
 void CCaptionDlg::OnCopy() {
-  if (CRichEditCtrl* box = TextBox()) {
-    GotoDlgCtrl(box);
-    box->Copy();
-  }
+  RunEditCommand(*this, TextBox(), EditCommand::Copy);
 }
 
 void CCaptionDlg::OnPaste() {
-  if (CRichEditCtrl* box = TextBox()) {
-    GotoDlgCtrl(box);
-    box->Paste();
-  }
+  RunEditCommand(*this, TextBox(), EditCommand::Paste);
 }
 
 void CCaptionDlg::OnCopyright() {

@@ -6,6 +6,7 @@
 #include "resources/resource_ids.h"
 #include "wizard/advice_dlg.h"
 #include "wizard/ddx_control.h"
+#include "wizard/edit_commands.h"
 #include "wizard/reset_rich_text_format.h"
 #include "wizard/element_field.h"
 #include "wizard/tovel_main.h"
@@ -97,22 +98,13 @@ void CHeaderPage::OnAdvice() {
 }
 
 void CHeaderPage::OnCut() {
-  if (!g_lastHeaderField)
-    return;
-  g_lastHeaderField->Cut();
-  GotoDlgCtrl(g_lastHeaderField);
+  RunEditCommand(*this, g_lastHeaderField, EditCommand::Cut);
 }
 
 void CHeaderPage::OnCopy() {
-  if (!g_lastHeaderField)
-    return;
-  g_lastHeaderField->Copy();
-  GotoDlgCtrl(g_lastHeaderField);
+  RunEditCommand(*this, g_lastHeaderField, EditCommand::Copy);
 }
 
 void CHeaderPage::OnPaste() {
-  if (!g_lastHeaderField)
-    return;
-  g_lastHeaderField->Paste();
-  GotoDlgCtrl(g_lastHeaderField);
+  RunEditCommand(*this, g_lastHeaderField, EditCommand::Paste);
 }

@@ -4,6 +4,7 @@
 #include "platform/core/file.h"
 #include "platform/core/global_memory.h"
 #include "platform/core/message_box.h"
+#include "platform/core/scope_exit.h"
 #include "platform/core/temp_folder.h"
 #include "platform/ui/bitmap_adapter.h"
 #include "platform/ui/clipboard.h"
@@ -41,11 +42,6 @@ unsigned TimeSeed() {
   return static_cast<unsigned>((ms / 1000) % 60 + ms % 1000);
 }
 
-// Closes the clipboard on every path out of a paste.
-struct ClipboardCloser {
-  ~ClipboardCloser() { GetClipboard().Close(); }
-};
-
 // Writes the packed DIB as "Image" + the next picture number + ".bmp" into
 // the private temporary folder, over any file of that name; SaveDibAsBmp's
 // result. File errors throw CFileException.
@@ -60,10 +56,7 @@ int WriteTemporaryBmp(const std::vector<std::uint8_t>& dib, std::string* path, s
   HGLOBAL block = GlobalAlloc(0, dib.size());
   std::memcpy(GlobalLock(block), dib.data(), dib.size());
   GlobalUnlock(block);
-  struct Release {
-    HGLOBAL block;
-    ~Release() { GlobalFree(block); }
-  } release{block};
+  ScopeExit release([block] { GlobalFree(block); });
   const int written = SaveDibAsBmp(block, &file);
   *path = file.GetFilePath();
   *name = file.GetFileName();
@@ -131,10 +124,7 @@ void CPicturePage::RedrawPreview() {
 
 bool CPicturePage::LoadIntoSlot(const std::string& path, const std::string& name) {
   CDC* dc = GetDC(nullptr);
-  struct Release {
-    CDC* dc;
-    ~Release() { ReleaseDC(nullptr, dc); }
-  } release{dc};
+  ScopeExit release([dc] { ReleaseDC(nullptr, dc); });
   return g_project->LoadPicture(dc, g_project->m_curPage, g_project->m_curElement, path, name, 1) == 0;
 }
 
@@ -160,7 +150,7 @@ void CPicturePage::OnPasteImage() {
   int written = 0;
   {
     // The bitmap is written out while the clipboard is still open.
-    ClipboardCloser closer;
+    ScopeExit close([&clipboard] { clipboard.Close(); });
     dib = clipboard.GetDib();
     if (!dib.empty())
       written = WriteTemporaryBmp(dib, &path, &name);

@@ -10,6 +10,7 @@
 #include "resources/resource_ids.h"
 #include "wizard/advice_dlg.h"
 #include "wizard/ddx_control.h"
+#include "wizard/edit_commands.h"
 #include "wizard/tovel_main.h"
 #include "wizard/wizard_page_index.h"
 
@@ -213,18 +214,15 @@ void CTextEntryPage::OnAdvice() {
 }
 
 void CTextEntryPage::OnCut() {
-  GotoDlgCtrl(&m_edit);
-  m_edit.Cut();
+  RunEditCommand(*this, &m_edit, EditCommand::Cut);
 }
 
 void CTextEntryPage::OnCopy() {
-  GotoDlgCtrl(&m_edit);
-  m_edit.Copy();
+  RunEditCommand(*this, &m_edit, EditCommand::Copy);
 }
 
 void CTextEntryPage::OnPaste() {
-  GotoDlgCtrl(&m_edit);
-  m_edit.Paste();
+  RunEditCommand(*this, &m_edit, EditCommand::Paste);
 }
 
 void CTextEntryPage::OnSelectFile() {

@@ -6,6 +6,7 @@
 #include "project/web_project.h"
 #include "resources/resource_ids.h"
 #include "wizard/advice_dlg.h"
+#include "wizard/edit_commands.h"
 #include "wizard/reset_rich_text_format.h"
 #include "wizard/element_field.h"
 #include "wizard/tovel_main.h"
@@ -89,16 +90,13 @@ void CTitlePage::OnAdvice() {
 }
 
 void CTitlePage::OnCut() {
-  GotoDlgCtrl(&Field());
-  Field().Cut();
+  RunEditCommand(*this, &Field(), EditCommand::Cut);
 }
 
 void CTitlePage::OnCopy() {
-  GotoDlgCtrl(&Field());
-  Field().Copy();
+  RunEditCommand(*this, &Field(), EditCommand::Copy);
 }
 
 void CTitlePage::OnPaste() {
-  GotoDlgCtrl(&Field());
-  Field().Paste();
+  RunEditCommand(*this, &Field(), EditCommand::Paste);
 }
