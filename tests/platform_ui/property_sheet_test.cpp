@@ -83,10 +83,10 @@ TEST_F(PropertySheetTest, PagesInitialiseOnceAndActivateEveryTime) {
 TEST_F(PropertySheetTest, WizardBandHoldsTheStandardButtons) {
   Run([&] {
     EXPECT_EQ(sheet.size(), QSize(570, 406 + 50));
-    for (int id : {12323, 12324, 12325, 2, 9})
+    for (int id : {ID_WIZBACK, ID_WIZNEXT, ID_WIZFINISH, IDCANCEL, IDHELP})
       EXPECT_NE(sheet.GetDlgItem(id), nullptr) << id;
-    EXPECT_TRUE(sheet.GetDlgItem(12324)->isVisible());
-    EXPECT_EQ(sheet.GetDlgItem(57670), nullptr);
+    EXPECT_TRUE(sheet.GetDlgItem(ID_WIZNEXT)->isVisible());
+    EXPECT_EQ(sheet.GetDlgItem(ID_HELP), nullptr);
     sheet.EndDialog(0);
   });
 }
