@@ -37,6 +37,17 @@ constexpr ResString kStrings[] = {
     {IDS_PROJECT_FOLDER_FAILED, "Your project could not be created: unable to create new folder \"%1\"."},
     {IDS_COPY_FOLDER_FAILED, "%1 could not be created.\n\nPlease select a new project name."},
     {IDS_NEW_FOLDER_FAILED, "%1 could not be created.\n\nPlease select a new folder name."},
+    {IDS_FILE_NOT_FOUND, "%1 was not found."},
+    {IDS_FILE_ACCESS_DENIED, "Access to %1 was denied."},
+    {IDS_DISK_FULL, "There is not enough space on the disk to write %1."},
+    {IDS_BAD_FILE_NAME, "%1 is not a valid file name."},
+    {IDS_FILE_ERROR, "An unexpected error occurred while accessing %1."},
+    // File dialog filters: name|patterns| pairs.
+    {IDS_PROJECT_FILTER, "Folivo documents (*.fvw)|*.fvw||"},
+    {IDS_TEXT_FILTER,
+     "Documents (*.txt;*.rtf)|*.txt;*.rtf|Text Documents (*.txt)|*.txt|Rich Text Format (*.rtf)|*.rtf|"},
+    {IDS_PICTURE_FILTER, "Pictures (*.bmp;*.gif;*.jpg)|*.bmp;*.gif;*.jpg|BMP Files (*.bmp)|*.bmp|GIF Files "
+                         "(*.gif)|*.gif|JPEG Files (*.jpg)|*.jpg|"},
     {IDS_APP_TITLE, "Folivo"},
 };
 

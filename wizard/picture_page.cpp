@@ -26,10 +26,6 @@
 #include <cstring>
 
 namespace {
-constexpr const char* kPictureFilter =
-    "Pictures (*.bmp;*.gif;*.jpg)|*.bmp;*.gif;*.jpg|BMP Files (*.bmp)|*.bmp|GIF Files (*.gif)|*.gif|JPEG "
-    "Files (*.jpg)|*.jpg|";
-
 bool IsPictureElement(int element) {
   return element == ELEMENT_PICTURE1 || element == ELEMENT_PICTURE2;
 }
@@ -129,7 +125,7 @@ bool CPicturePage::LoadIntoSlot(const std::string& path, const std::string& name
 }
 
 void CPicturePage::OnSelectFile() {
-  CFileDialog dialog(TRUE, nullptr, nullptr, OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT, kPictureFilter);
+  CFileDialog dialog(TRUE, nullptr, nullptr, OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT, LoadResString(IDS_PICTURE_FILTER).c_str());
   if (dialog.DoModal() != IDOK)
     return;
   if (LoadIntoSlot(dialog.GetPathName(), dialog.GetFileName()))

@@ -237,7 +237,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, WelcomeOpen,
                                                   LoadResString(IDS_FILE_CORRUPTED),
                                                   PAGE_WELCOME},
                                          OpenCase{"a typed name that does not exist, given the extension",
-                                                  "missing", "{}/missing.fvw was not found.", PAGE_WELCOME}));
+                                                  "missing", FormatResString(IDS_FILE_NOT_FOUND, "{}/missing.fvw"), PAGE_WELCOME}));
 
 TEST_F(WelcomePage, CloseEndsTheWizardOnlyAfterYes) {
   TempDir dir;
