@@ -6,11 +6,11 @@
 #include "project/bitmap_utils.h"
 #include "project/web_project.h"
 #include "resources/resource_ids.h"
+#include "resources/string_table.h"
 #include "wizard/choice_dlg.h"
 #include "wizard/create_folder_dlg.h"
 #include "wizard/tovel_main.h"
 #include "wizard/wizard_page_index.h"
-#include "resources/string_table.h"
 
 CNameProjectPage::CNameProjectPage() : CPropertyPage(IDD_NAME_PROJECT) {
   MapLButtonUp([this](unsigned flags, POINT point) { OnLButtonUp(flags, point); });

@@ -125,7 +125,8 @@ bool CPicturePage::LoadIntoSlot(const std::string& path, const std::string& name
 }
 
 void CPicturePage::OnSelectFile() {
-  CFileDialog dialog(TRUE, nullptr, nullptr, OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT, LoadResString(IDS_PICTURE_FILTER).c_str());
+  CFileDialog dialog(TRUE, nullptr, nullptr, OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT,
+                     LoadResString(IDS_PICTURE_FILTER).c_str());
   if (dialog.DoModal() != IDOK)
     return;
   if (LoadIntoSlot(dialog.GetPathName(), dialog.GetFileName()))

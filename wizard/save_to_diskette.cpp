@@ -3,10 +3,10 @@
 #include "platform/core/file.h"
 #include "platform/core/message_box.h"
 #include "project/web_project.h"
-#include "wizard/finish_page.h"
-#include "wizard/project_drive_dlg.h"
 #include "resources/string_ids.h"
 #include "resources/string_table.h"
+#include "wizard/finish_page.h"
+#include "wizard/project_drive_dlg.h"
 
 void CopyProjectTo(CWebProject& project, const std::string& folder, const std::string& name) {
   struct Restore {

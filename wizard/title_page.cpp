@@ -7,8 +7,8 @@
 #include "resources/resource_ids.h"
 #include "wizard/advice_dlg.h"
 #include "wizard/edit_commands.h"
-#include "wizard/reset_rich_text_format.h"
 #include "wizard/element_field.h"
+#include "wizard/reset_rich_text_format.h"
 #include "wizard/tovel_main.h"
 #include "wizard/wizard_page_index.h"
 

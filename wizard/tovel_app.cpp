@@ -9,12 +9,12 @@
 #include "project/web_data.h"
 #include "project/web_project.h"
 #include "resources/bitmap_resources.h"
+#include "resources/string_ids.h"
+#include "resources/string_table.h"
 #include "wizard/message_log.h"
 #include "wizard/page_factory.h"
 #include "wizard/print_to_folder.h"
 #include "wizard/tovel_main.h"
-#include "resources/string_ids.h"
-#include "resources/string_table.h"
 
 #include <filesystem>
 #include <system_error>

@@ -25,7 +25,7 @@ struct StandardButton {
 };
 constexpr StandardButton kWizardButtons[] = {
     {ID_WIZBACK, "< &Back", true}, {ID_WIZNEXT, "&Next >", true}, {ID_WIZFINISH, "&Finish", false},
-    {IDCANCEL, "Cancel", true},     {IDHELP, "&Help", false},
+    {IDCANCEL, "Cancel", true},    {IDHELP, "&Help", false},
 };
 } // namespace
 

@@ -2,8 +2,8 @@
 
 #include "platform/ui/command_dispatch.h"
 #include "platform/ui/qt_message_box.h"
-#include "resources/string_table.h"
 #include "resources/string_ids.h"
+#include "resources/string_table.h"
 
 #include <QApplication>
 

@@ -209,7 +209,8 @@ TEST_F(AdvicePrinting, MissingDocumentAndCancelledDialog) {
   messages.clear();
   dir.Write("general.rtf", "{\\rtf1 {\\*\\generator only}}");
   project.PrintAdvice(nullptr, ADVICE_GENERAL, nullptr, nullptr);
-  EXPECT_EQ(messages, std::vector<std::string>{LoadResString(IDS_ADVICE_FILE_MISSING)}) << "a document without text";
+  EXPECT_EQ(messages, std::vector<std::string>{LoadResString(IDS_ADVICE_FILE_MISSING)})
+      << "a document without text";
 
   messages.clear();
   dir.Write("general.rtf", NumberedLines(2));

@@ -280,8 +280,9 @@ TEST_F(PrintAdviceFlow, GeneralModeReplacesNothing) {
 
 TEST_F(PrintAdviceFlow, Failures) {
   // Missing document: the message, no dialog.
-  EXPECT_EQ(Print(ADVICE_GENERAL),
-            (std::vector<std::string>{kCreate, std::string("message ") + LoadResString(IDS_ADVICE_FILE_MISSING)}));
+  EXPECT_EQ(
+      Print(ADVICE_GENERAL),
+      (std::vector<std::string>{kCreate, std::string("message ") + LoadResString(IDS_ADVICE_FILE_MISSING)}));
   // A document without text counts as missing.
   dir.Write("general.rtf", "");
   EXPECT_EQ(Print(ADVICE_GENERAL).back(), std::string("message ") + LoadResString(IDS_ADVICE_FILE_MISSING));
@@ -291,8 +292,9 @@ TEST_F(PrintAdviceFlow, Failures) {
 
   dir.Write("general.rtf", "text");
   cancel = true;
-  EXPECT_EQ(Print(ADVICE_GENERAL), (std::vector<std::string>{kCreate, "limit 2000000", kDialog,
-                                                             std::string("message ") + LoadResString(IDS_PRINT_FAILED)}));
+  EXPECT_EQ(Print(ADVICE_GENERAL),
+            (std::vector<std::string>{kCreate, "limit 2000000", kDialog,
+                                      std::string("message ") + LoadResString(IDS_PRINT_FAILED)}));
 
   failCreate = true;
   EXPECT_EQ(Print(ADVICE_GENERAL), (std::vector<std::string>{kCreate}));

@@ -119,8 +119,7 @@ TEST_F(PageViewer, ViewerProgramThatCannotStartGives5106) {
     m_env.m_messages.clear();
     m_env.UseViewer(webData.Path(), entries);
     m_project.ViewPage(-1);
-    EXPECT_EQ(m_env.m_messages, std::vector<std::string>{LoadResString(IDS_VIEWER_FAILED)})
-        << entries;
+    EXPECT_EQ(m_env.m_messages, std::vector<std::string>{LoadResString(IDS_VIEWER_FAILED)}) << entries;
   }
   EXPECT_FALSE(std::filesystem::exists(m_env.TempFilePath()));
 }

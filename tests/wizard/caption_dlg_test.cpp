@@ -17,7 +17,6 @@
 
 namespace {
 
-
 CRichEditCtrl& Box(CDialog& dialog) {
   return *dynamic_cast<CRichEditCtrl*>(dialog.GetDlgItem(IDC_EDIT_TEXT));
 }

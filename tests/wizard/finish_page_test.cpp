@@ -61,9 +61,7 @@ TEST_F(FinishPage, TextsAndBackFollowTheStartedPages) {
   for (const Case& c : cases) {
     Start(c.p1, c.p2, c.p3);
     CFinishPage& page = Open();
-    EXPECT_EQ(page.GetDlgItemText(IDC_TEXT3),
-              LoadResString(IDS_FINISH_PAGES) + c.pages)
-        << c.pages;
+    EXPECT_EQ(page.GetDlgItemText(IDC_TEXT3), LoadResString(IDS_FINISH_PAGES) + c.pages) << c.pages;
     EXPECT_EQ(page.GetDlgItemText(IDC_TEXT2), LoadResString(IDS_FINISH_LOCATION) + dir.Path() + ".");
     page.ClickDlgItem(IDC_BACK);
     EXPECT_EQ(sheet.ActiveIndex(), PAGE_BUILDER) << c.pages;

@@ -10,7 +10,6 @@
 
 namespace {
 
-
 class HeaderPageTest : public ElementPageTest {
 protected:
   CHeaderPage& Open(int webPage) {

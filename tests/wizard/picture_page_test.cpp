@@ -23,7 +23,6 @@
 
 namespace {
 
-
 std::string TempFolder() {
   char buffer[256];
   return GetTempPath(sizeof buffer, buffer) ? std::string(buffer) : std::string();
@@ -146,9 +145,7 @@ TEST_F(PicturePage, PasteWithoutAUsableBitmapChangesNothing) {
     std::vector<std::string> messages;
   };
   const Case cases[] = {
-      {"text only",
-       [](FakeClipboard& c) { c.text = "Volcano"; },
-       {LoadResString(IDS_NO_CLIPBOARD_IMAGE)}},
+      {"text only", [](FakeClipboard& c) { c.text = "Volcano"; }, {LoadResString(IDS_NO_CLIPBOARD_IMAGE)}},
       {"bitmap offered but empty",
        [](FakeClipboard& c) { c.offersDib = true; },
        {LoadResString(IDS_NO_CLIPBOARD_IMAGE)}},

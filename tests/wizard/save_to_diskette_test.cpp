@@ -149,10 +149,8 @@ TEST_F(SaveToDiskette, RefusedFoldersKeepTheDialogOpen) {
   };
   const std::string a = removable / "a";
   const Case cases[] = {
-      {removable / "missing", "Volcanoes",
-       FormatResString(IDS_DRIVE_INACCESSIBLE, removable / "missing")},
-      {file, "Volcanoes",
-       FormatResString(IDS_PROJECT_FOLDER_FAILED, file + "/Volcanoes")},
+      {removable / "missing", "Volcanoes", FormatResString(IDS_DRIVE_INACCESSIBLE, removable / "missing")},
+      {file, "Volcanoes", FormatResString(IDS_PROJECT_FOLDER_FAILED, file + "/Volcanoes")},
       {a, "Taken", FormatResString(IDS_PROJECT_FOLDER_FAILED, a + "/Taken")},
       {a, "..", FormatResString(IDS_PROJECT_FOLDER_FAILED, a + "/..")},
       {a, "x/y", FormatResString(IDS_PROJECT_FOLDER_FAILED, a + "/x/y")},
@@ -186,8 +184,7 @@ TEST_F(SaveToDiskette, FolderTakenAfterTheDialogAsksAgain) {
                               d.ClickDlgItem(IDCANCEL);
                             }});
   EXPECT_EQ(shown, (std::vector<int>{IDD_PROJECT_DRIVE, IDD_PROJECT_DRIVE}));
-  EXPECT_EQ(messages.messages,
-            std::vector<std::string>{FormatResString(IDS_COPY_FOLDER_FAILED, target)});
+  EXPECT_EQ(messages.messages, std::vector<std::string>{FormatResString(IDS_COPY_FOLDER_FAILED, target)});
   EXPECT_TRUE(fs::is_empty(target));
 }
 

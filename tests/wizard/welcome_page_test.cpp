@@ -231,13 +231,13 @@ TEST_P(WelcomeOpen, OpensTheChosenProjectFile) {
   project.Reset();
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, WelcomeOpen,
-                         testing::Values(OpenCase{"a valid project file", "pets.fvw", "", PAGE_PROJECT_TYPE},
-                                         OpenCase{"a rejected file", "broken.fvw",
-                                                  LoadResString(IDS_FILE_CORRUPTED),
-                                                  PAGE_WELCOME},
-                                         OpenCase{"a typed name that does not exist, given the extension",
-                                                  "missing", FormatResString(IDS_FILE_NOT_FOUND, "{}/missing.fvw"), PAGE_WELCOME}));
+INSTANTIATE_TEST_SUITE_P(
+    Cases, WelcomeOpen,
+    testing::Values(OpenCase{"a valid project file", "pets.fvw", "", PAGE_PROJECT_TYPE},
+                    OpenCase{"a rejected file", "broken.fvw", LoadResString(IDS_FILE_CORRUPTED),
+                             PAGE_WELCOME},
+                    OpenCase{"a typed name that does not exist, given the extension", "missing",
+                             FormatResString(IDS_FILE_NOT_FOUND, "{}/missing.fvw"), PAGE_WELCOME}));
 
 TEST_F(WelcomePage, CloseEndsTheWizardOnlyAfterYes) {
   TempDir dir;
