@@ -46,6 +46,8 @@ enum DialogTemplateId : int {
 enum ControlId : int {
   // The question dialogs' third button, beside IDOK and IDCANCEL.
   IDC_CHOICE3 = 3,
+  // The hidden rich-edit control that lays out advice for printing.
+  IDC_ADVICE_DOCUMENT = 999,
   IDC_NEW_PROJECT_PICTURE = 1002,
   IDC_REPORT = 1003,
   IDC_NEWSLETTER = 1004,
@@ -109,6 +111,4 @@ enum ControlId : int {
   IDC_AUTHOR_LABEL = 2018,
   IDC_DATE_LABEL = 2019,
   IDC_HEADLINE_LABEL = 2020,
-  // The hidden rich-edit control that lays out advice for printing.
-  IDC_ADVICE_DOCUMENT = 999,
 };
