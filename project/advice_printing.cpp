@@ -4,6 +4,8 @@
 #include "project/advice_rich_edit.h"
 #include "project/web_data.h"
 #include "project/web_project.h"
+#include "resources/string_ids.h"
+#include "resources/string_table.h"
 
 #include <utility>
 
@@ -38,10 +40,10 @@ void CWebProject::PrintAdvice(CWnd* parent, std::int16_t mode, const std::string
   CAdviceRichEdit edit;
   if (!edit.Create(parent))
     return;
-  const std::string footer = kPrintFooterText;
+  const std::string footer = LoadResString(IDS_PRINT_FOOTER);
   const char* path = GetWebDataPath(mode == ADVICE_GENERAL ? WEBDATA_GENERAL_ADVICE : WEBDATA_FINISH_ADVICE);
   if (edit.LoadRtfFile(path) == 0) {
-    AfxMessageBox(kAdviceFileMissingText, MB_OK);
+    AfxMessageBox(LoadResString(IDS_ADVICE_FILE_MISSING), MB_OK);
     return;
   }
   edit.SetFooter(footer);
@@ -60,5 +62,5 @@ void CWebProject::PrintAdvice(CWnd* parent, std::int16_t mode, const std::string
     }
   }
   if (!edit.Print())
-    AfxMessageBox(kPrintFailedText, MB_OK);
+    AfxMessageBox(LoadResString(IDS_PRINT_FAILED), MB_OK);
 }

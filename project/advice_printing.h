@@ -11,10 +11,7 @@ enum AdviceMode : std::int16_t {
   ADVICE_FINISH = 1,  // WebData entry 3, "XXX1" and "XXX2" replaced
 };
 
-// Message texts and the notice line printed at the foot of every page.
-inline constexpr const char* kPrintFailedText = "Sorry, the advice could not be printed.";
-inline constexpr const char* kAdviceFileMissingText = "Sorry, unable to find advice file for printing.";
-inline constexpr const char* kPrintFooterText = "Made with Folivo. Ask before you copy someone else's work.";
+// The print job's name; the footer line of every page is IDS_PRINT_FOOTER.
 inline constexpr const char* kAdviceDocumentName = "Advice";
 
 // Where a printed advice page puts its text, footer and page number.

@@ -6,6 +6,7 @@
 #include "platform/core/print_dialog.h"
 #include "platform/core/rtf_reader.h"
 #include "project/advice_printing.h"
+#include "resources/resource_ids.h"
 
 #include <string>
 
@@ -13,7 +14,7 @@ CAdviceRichEdit::~CAdviceRichEdit() = default;
 
 bool CAdviceRichEdit::Create(CWnd* parent) {
   m_parent = parent;
-  m_control = CreateRichEdit(WS_CHILD | ES_MULTILINE | ES_READONLY, nullptr, parent, kControlId);
+  m_control = CreateRichEdit(WS_CHILD | ES_MULTILINE | ES_READONLY, nullptr, parent, IDC_ADVICE_DOCUMENT);
   return m_control != nullptr;
 }
 

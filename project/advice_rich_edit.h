@@ -12,7 +12,6 @@ class CWnd;
 // printer, with a footer line and page numbers at the bottom of each page.
 class CAdviceRichEdit {
 public:
-  static constexpr unsigned kControlId = 999;
   static constexpr std::int32_t kTextLimit = 2000000;
 
   CAdviceRichEdit() = default;

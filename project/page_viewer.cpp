@@ -7,6 +7,8 @@
 #include "platform/core/window_watch.h"
 #include "project/web_data.h"
 #include "project/web_project.h"
+#include "resources/string_ids.h"
+#include "resources/string_table.h"
 
 #include <chrono>
 #include <string>
@@ -113,7 +115,7 @@ void ShowInViewer(CWebProject& project, const std::string& document) {
   // What can refuse the document is checked before the running viewer goes.
   // The length byte cannot tell a longer path.
   if (document.size() > kMaxDocumentPath || !IsReadableFile(document)) {
-    AfxMessageBox(kDocumentFailedText, MB_OK);
+    AfxMessageBox(LoadResString(IDS_DOCUMENT_FAILED), MB_OK);
     return;
   }
   const std::string tempPath = TempFilePath();
@@ -123,13 +125,13 @@ void ShowInViewer(CWebProject& project, const std::string& document) {
   start.lpVerb = "open";
   start.lpFile = GetWebDataPath(WEBDATA_VIEWER);
   if (!ShellExecuteEx(&start)) {
-    AfxMessageBox(kViewerFailedText, MB_OK);
+    AfxMessageBox(LoadResString(IDS_VIEWER_FAILED), MB_OK);
     return;
   }
   if (!WaitForViewer(start.processId)) {
     // A viewer that never answered is not left on the screen.
     EndProcess(start.processId);
-    AfxMessageBox(kViewerFailedText, MB_OK);
+    AfxMessageBox(LoadResString(IDS_VIEWER_FAILED), MB_OK);
     return;
   }
 
@@ -143,5 +145,5 @@ void ShowInViewer(CWebProject& project, const std::string& document) {
 
   auto [frame, keepClear] = WizardGeometry();
   if (SendMessage(g_viewerWnd, WM_VIEWER_OPEN, frame, keepClear) != VIEWER_OPEN_ANSWER)
-    AfxMessageBox(kDocumentFailedText, MB_OK);
+    AfxMessageBox(LoadResString(IDS_DOCUMENT_FAILED), MB_OK);
 }

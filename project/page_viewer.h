@@ -15,11 +15,6 @@ inline constexpr UINT WM_VIEWER_OPEN = WM_USER + 1404;
 inline constexpr LRESULT VIEWER_PROBE_ANSWER = 2425;
 inline constexpr LRESULT VIEWER_OPEN_ANSWER = 2429;
 
-inline constexpr int IDS_VIEWER_FAILED = 5106;
-inline constexpr int IDS_DOCUMENT_FAILED = 5107;
-inline constexpr const char* kViewerFailedText = "Sorry, the web viewer could not be opened.";
-inline constexpr const char* kDocumentFailedText = "Sorry, the web page could not be opened.";
-
 // Name of the file, in the temporary folder, that tells the viewer which
 // document to open: one length byte, then that many bytes of its path.
 inline constexpr const char* kViewerFileName = "FolivoTemp.htm";

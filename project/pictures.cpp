@@ -8,16 +8,14 @@
 #include "project/bitmap_utils.h"
 #include "project/page_files.h"
 #include "project/web_project.h"
+#include "resources/string_ids.h"
+#include "resources/string_table.h"
 
 #include <algorithm>
 #include <cctype>
 #include <new>
 
 namespace {
-
-constexpr const char* kPictureOpenFailed = "Sorry, the picture could not be opened.";
-constexpr const char* kPicturesMissing =
-    "One or more of the web pictures could not be found. Please select the picture again.";
 
 struct Slot {
   std::unique_ptr<SECPictureBase>* picture;
@@ -111,7 +109,7 @@ std::int16_t CWebProject::LoadPicture(CDC* dc, std::int16_t page, std::int16_t e
                                       std::int16_t showErrors) {
   auto refuse = [&] {
     if (showErrors != 0)
-      AfxMessageBox(kPictureOpenFailed, MB_OK);
+      AfxMessageBox(LoadResString(IDS_PICTURE_OPEN_FAILED), MB_OK);
     return std::int16_t{1};
   };
   if (!ValidPage(page) || (element != ELEMENT_PICTURE1 && element != ELEMENT_PICTURE2))
@@ -268,5 +266,5 @@ void CWebProject::ReloadAllPictures() {
       }
     }
   if (failed)
-    AfxMessageBox(kPicturesMissing, MB_OK);
+    AfxMessageBox(LoadResString(IDS_PICTURES_MISSING), MB_OK);
 }

@@ -4,14 +4,14 @@
 #include "platform/core/message_box.h"
 #include "project/path_utils.h"
 #include "project/web_project.h"
+#include "resources/string_ids.h"
+#include "resources/string_table.h"
 
 #include <algorithm>
 #include <array>
 #include <cstring>
 
 namespace {
-
-constexpr const char* kFileRejected = "Sorry, the file is out-of-date or has been corrupted.";
 
 class Writer {
 public:
@@ -191,7 +191,7 @@ std::int16_t CWebProject::Open(const std::string& path) {
   if (!DecodeProjectFile(bytes, *this)) {
     // Nothing read is kept but the header block, which Reset leaves alone.
     Reset();
-    AfxMessageBox(kFileRejected, MB_OK);
+    AfxMessageBox(LoadResString(IDS_FILE_CORRUPTED), MB_OK);
     return 1;
   }
   // A path without a folder part is taken from the current folder, so the

@@ -29,12 +29,9 @@ public:
   CWebProject(const CWebProject&) = delete;
   CWebProject& operator=(const CWebProject&) = delete;
 
-  // Virtual operations, in the order of their slots:
-  // WriteParaOpen, WriteParaClose, WriteElement, BuildPageHtml,
-  // UpdatePageStarted, FootnoteElement, ReloadPicture, ReloadAllPictures,
-  // Open, CopyDataFile, Save, CopyStyleFiles, WriteAllPages, Reset,
-  // ClearPicture, ViewPage, CloseViewer, LoadPicture, SavePicture,
-  // FitPicture, PrintAdvice.
+  // The virtual operations, grouped by what they work on: the page HTML,
+  // the pages' state, the files, the record, the viewer, the pictures and
+  // printing. Virtual so that a test can replace one.
 
   // Write "<P>" or "</P>" at *cursor, which points into the current page's
   // HTML, and move it on; the buffer grows when they do not fit.

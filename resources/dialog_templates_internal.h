@@ -2,6 +2,9 @@
 
 #include "resources/dialog_template.h"
 
+// Shared by the rows of the templates.
+inline constexpr unsigned kTab = kStyleTabStop;
+
 // The templates, defined in the dialog_templates_*.cpp files and listed by
 // dialog_template.cpp.
 extern const DialogTemplate kWelcomeTemplate, kNameProjectTemplate, kProjectTypeTemplate, kFinishTemplate,

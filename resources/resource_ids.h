@@ -1,6 +1,9 @@
 #pragma once
 
-// Ids of dialog templates, shared controls and strings.
+#include "platform/core/command_ids.h"
+#include "resources/string_ids.h"
+
+// Ids of dialog templates and controls; string ids are in string_ids.h.
 
 enum DialogTemplateId : int {
   IDD_WELCOME = 102,
@@ -37,7 +40,14 @@ enum DialogTemplateId : int {
   IDD_PROJECT_DRIVE = 253,
 };
 
+// Controls. A number may name different controls on different templates
+// (1009 is a button on one and an edit box on another); each control has one
+// name, used in its template's row and in the code.
 enum ControlId : int {
+  // The question dialogs' third button, beside IDOK and IDCANCEL.
+  IDC_CHOICE3 = 3,
+  // The hidden rich-edit control that lays out advice for printing.
+  IDC_ADVICE_DOCUMENT = 999,
   IDC_NEW_PROJECT_PICTURE = 1002,
   IDC_REPORT = 1003,
   IDC_NEWSLETTER = 1004,
@@ -46,13 +56,40 @@ enum ControlId : int {
   IDC_MODIFY_PROJECT_PICTURE = 1008,
   IDC_VIEW_EXAMPLE = 1009,
   IDC_PROJECT_NAME = 1009,
+  IDC_STYLE1 = 1011,
+  IDC_STYLE2 = 1012,
+  IDC_PICTURE_FRAME = 1013,
+  IDC_PASTE_PICTURE = 1014,
+  IDC_SELECT_PICTURE = 1015,
+  IDC_ENTER_CAPTION = 1016,
+  IDC_CLEAR_PICTURE = 1017,
+  IDC_COPYRIGHT = 1017,
+  IDC_EDIT_TEXT = 1018,
+  IDC_AUTHOR = 1018,
+  IDC_DATE = 1020,
+  IDC_HEADLINE = 1021,
   IDC_DRIVE_LIST = 1022,
   IDC_NEW_PROJECT_CAPTION = 1101,
+  IDC_FOLDER_HINT = 1101,
+  IDC_NEW_PROJECT_TEXT = 1102,
   IDC_MODIFY_PROJECT_CAPTION = 1103,
-  IDC_EDIT_TEXT = 1018,
+  IDC_MODIFY_PROJECT_TEXT = 1104,
+  // The numbered texts of a page or dialog.
+  IDC_TEXT1 = 1105,
+  IDC_TEXT2 = 1106,
+  IDC_TEXT3 = 1107,
+  IDC_TEXT4 = 1108,
+  IDC_TEXT5 = 1109,
+  IDC_TEXT6 = 1110,
+  IDC_TEXT7 = 1111,
   IDC_BANNER = 1200,
   IDC_CORNER_PICTURE = 1201,
+  IDC_CAPTION_FRAME = 1201,
   IDC_ADVICE_TOPIC = 1202,
+  IDC_PAGE_DIAGRAM = 1202,
+  IDC_SIGN_PICTURE = 1202,
+  IDC_TOPIC_PICTURE = 1203,
+  IDC_STYLE3 = 1204,
   IDC_NEXT = 2000,
   IDC_BACK = 2001,
   IDC_ADVICE = 2002,
@@ -62,6 +99,7 @@ enum ControlId : int {
   IDC_PRINT_INFO = 2007,
   IDC_ADD_FOOTNOTE = 2008,
   IDC_FOOTNOTE_HINT = 2009,
+  IDC_FRAME_HINT = 2009,
   IDC_CUT = 2010,
   IDC_COPY = 2011,
   IDC_PASTE = 2012,
@@ -70,29 +108,7 @@ enum ControlId : int {
   IDC_EXIT = 2016,
   IDC_PRINT_ADVICE = 2017,
   IDC_TYPE_SAMPLE = 2018,
-};
-
-enum StringId : unsigned {
-  IDS_FINISH_LOCATION = 507,
-  IDS_PRINT_FOOTER = 3000,
-  IDS_HELP_ITEM = 4002,
-  IDS_BUILDER_PAGE1 = 5001,
-  IDS_BUILDER_PAGE2 = 5002,
-  IDS_BUILDER_PAGE3 = 5003,
-  IDS_CREATE_FOLDER = 5004,
-  IDS_FOLDER_NAME = 5005,
-  IDS_FINISH_PAGES = 5006,
-  IDS_FOOTNOTE_LIMIT = 5100,
-  IDS_NO_CLIPBOARD_IMAGE = 5101,
-  IDS_CLIPBOARD_CONVERT_FAILED = 5102,
-  IDS_CLIPBOARD_IMAGE_TOO_LARGE = 5103,
-  IDS_PICTURES_MISSING = 5104,
-  IDS_FILE_CORRUPTED = 5105,
-  IDS_VIEWER_FAILED = 5106,
-  IDS_DOCUMENT_FAILED = 5107,
-  IDS_PICTURE_OPEN_FAILED = 5108,
-  IDS_PRINT_FAILED = 5109,
-  IDS_ADVICE_FILE_MISSING = 5110,
-  IDS_FOOTNOTES_REMOVED = 5113,
-  IDS_APP_TITLE = 57344,
+  IDC_AUTHOR_LABEL = 2018,
+  IDC_DATE_LABEL = 2019,
+  IDC_HEADLINE_LABEL = 2020,
 };

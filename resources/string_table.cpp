@@ -1,49 +1,78 @@
 #include "resources/string_table.h"
 
+#include "resources/string_ids.h"
+
 #include <algorithm>
 #include <array>
 #include <iterator>
 
 namespace {
-struct StringEntry {
-  unsigned id;
-  const char* text;
-};
-
 // Sorted by id.
-constexpr StringEntry kStrings[] = {
-    {507, "They are located in: "},
-    {3000, "Made with Folivo. Ask before you copy someone else's work."},
-    {4002, "Folivo Help"},
-    {5001, "Now make the first page of your project."},
-    {5002, "Now make the second page of your project."},
-    {5003, "Now make the third page of your project."},
-    {5004, "Create Folder"},
-    {5005, "Folder Name:"},
-    {5006, "Congratulations! You have created your very own web pages named: "},
-    {5100, "Sorry, you can only add four footnotes to this text area."},
-    {5101, "There is not an image on the clipboard."},
-    {5102, "Sorry, the clipboard image could not be converted."},
-    {5103,
+constexpr ResString kStrings[] = {
+    {IDS_FINISH_LOCATION, "They are located in: "},
+    {IDS_PRINT_FOOTER, "Made with Folivo. Ask before you copy someone else's work."},
+    {IDS_HELP_ITEM, "Folivo Help"},
+    {IDS_BUILDER_PAGE1, "Now make the first page of your project."},
+    {IDS_BUILDER_PAGE2, "Now make the second page of your project."},
+    {IDS_BUILDER_PAGE3, "Now make the third page of your project."},
+    {IDS_CREATE_FOLDER, "Create Folder"},
+    {IDS_FOLDER_NAME, "Folder Name:"},
+    {IDS_FINISH_PAGES, "Congratulations! You have created your very own web pages named: "},
+    {IDS_FOOTNOTE_LIMIT, "Sorry, you can only add four footnotes to this text area."},
+    {IDS_NO_CLIPBOARD_IMAGE, "There is not an image on the clipboard."},
+    {IDS_CLIPBOARD_CONVERT_FAILED, "Sorry, the clipboard image could not be converted."},
+    {IDS_CLIPBOARD_IMAGE_TOO_LARGE,
      "The picture on the clipboard is too large to paste. Make it smaller in a drawing program, then copy it "
      "again."},
-    {5104, "One or more of the web pictures could not be found. Please select the picture again."},
-    {5105, "Sorry, the file is out-of-date or has been corrupted."},
-    {5106, "Sorry, the web viewer could not be opened."},
-    {5107, "Sorry, the web page could not be opened."},
-    {5108, "Sorry, the picture could not be opened."},
-    {5109, "Sorry, the advice could not be printed."},
-    {5110, "Sorry, unable to find advice file for printing."},
-    {5113, "Sorry, you can only have four footnotes in this text area. Some footnotes were removed."},
-    {57344, "Folivo"},
+    {IDS_PICTURES_MISSING,
+     "One or more of the web pictures could not be found. Please select the picture again."},
+    {IDS_FILE_CORRUPTED, "Sorry, the file is out-of-date or has been corrupted."},
+    {IDS_VIEWER_FAILED, "Sorry, the web viewer could not be opened."},
+    {IDS_DOCUMENT_FAILED, "Sorry, the web page could not be opened."},
+    {IDS_PICTURE_OPEN_FAILED, "Sorry, the picture could not be opened."},
+    {IDS_PRINT_FAILED, "Sorry, the advice could not be printed."},
+    {IDS_ADVICE_FILE_MISSING, "Sorry, unable to find advice file for printing."},
+    {IDS_FOOTNOTES_REMOVED,
+     "Sorry, you can only have four footnotes in this text area. Some footnotes were removed."},
+    {IDS_HELP_FILE_MISSING, "The help file %1 could not be found."},
+    {IDS_WEBDATA_MISSING, "The WebData folder could not be found."},
+    {IDS_DRIVE_INACCESSIBLE, "Your project could not be created: \"%1\" could not be accessed."},
+    {IDS_PROJECT_FOLDER_FAILED, "Your project could not be created: unable to create new folder \"%1\"."},
+    {IDS_COPY_FOLDER_FAILED, "%1 could not be created.\n\nPlease select a new project name."},
+    {IDS_NEW_FOLDER_FAILED, "%1 could not be created.\n\nPlease select a new folder name."},
+    {IDS_FILE_NOT_FOUND, "%1 was not found."},
+    {IDS_FILE_ACCESS_DENIED, "Access to %1 was denied."},
+    {IDS_DISK_FULL, "There is not enough space on the disk to write %1."},
+    {IDS_BAD_FILE_NAME, "%1 is not a valid file name."},
+    {IDS_FILE_ERROR, "An unexpected error occurred while accessing %1."},
+    {IDS_FILE_TOO_LARGE, "%1 is too large to be read."},
+    {IDS_OUT_OF_MEMORY, "There is not enough memory to finish this. Your work is kept."},
+    // File dialog filters: name|patterns| pairs.
+    {IDS_PROJECT_FILTER, "Folivo documents (*.fvw)|*.fvw||"},
+    {IDS_TEXT_FILTER,
+     "Documents (*.txt;*.rtf)|*.txt;*.rtf|Text Documents (*.txt)|*.txt|Rich Text Format (*.rtf)|*.rtf|"},
+    {IDS_PICTURE_FILTER, "Pictures (*.bmp;*.gif;*.jpg)|*.bmp;*.gif;*.jpg|BMP Files (*.bmp)|*.bmp|GIF Files "
+                         "(*.gif)|*.gif|JPEG Files (*.jpg)|*.jpg|"},
+    {IDS_APP_TITLE, "Folivo"},
 };
 
-static_assert(std::ranges::is_sorted(kStrings, {}, &StringEntry::id));
+static_assert(std::ranges::is_sorted(kStrings, {}, &ResString::id));
 } // namespace
 
 std::string LoadResString(unsigned id) {
-  auto it = std::ranges::lower_bound(kStrings, id, {}, &StringEntry::id);
+  auto it = std::ranges::lower_bound(kStrings, id, {}, &ResString::id);
   if (it == std::end(kStrings) || it->id != id)
     return {};
   return it->text;
+}
+
+std::span<const ResString> AllResStrings() {
+  return kStrings;
+}
+
+std::string FormatResString(unsigned id, const std::string& argument) {
+  std::string text = LoadResString(id);
+  if (std::size_t at = text.find("%1"); at != std::string::npos)
+    text.replace(at, 2, argument);
+  return text;
 }

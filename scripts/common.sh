@@ -25,7 +25,16 @@ folivo_install_packages() {
   fi
 }
 
+# folivo_build [cmake options...] [-- targets...]: configures build/ with the
+# options and builds the targets, or everything without them.
 folivo_build() {
-  cmake -S "$FOLIVO_ROOT" -B "$FOLIVO_BUILD" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@"
-  cmake --build "$FOLIVO_BUILD" --parallel
+  local options=() targets=()
+  while [ $# -gt 0 ] && [ "$1" != "--" ]; do
+    options+=("$1")
+    shift
+  done
+  [ $# -gt 0 ] && shift
+  targets=("$@")
+  cmake -S "$FOLIVO_ROOT" -B "$FOLIVO_BUILD" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "${options[@]}"
+  cmake --build "$FOLIVO_BUILD" --parallel ${targets[@]+--target "${targets[@]}"}
 }

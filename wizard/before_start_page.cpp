@@ -10,11 +10,6 @@
 #include "wizard/tovel_main.h"
 #include "wizard/wizard_page_index.h"
 
-namespace {
-constexpr int kSignPicture = 1202;
-constexpr int kTopicPicture = 1203;
-} // namespace
-
 CBeforeYouStartPage::CBeforeYouStartPage() : CPropertyPage(IDD_BEFORE_START) {
   MapCommand(IDC_PRINT_ADVICE, [this] { OnPrintAdvice(); });
   MapCommand(IDC_BACK, [this] { OnBack(); });
@@ -34,8 +29,8 @@ BOOL CBeforeYouStartPage::OnInitDialog() {
   m_signBitmap = LoadResourceBitmap("IDB_BITMAP34");
   m_topicBitmap = LoadResourceBitmap("IDB_BITMAP44");
   SetDlgItemBitmap(IDC_BANNER, PixmapFromBitmap(m_bannerBitmap));
-  SetDlgItemBitmap(kSignPicture, PixmapFromBitmap(m_signBitmap));
-  SetDlgItemBitmap(kTopicPicture, PixmapFromBitmap(m_topicBitmap));
+  SetDlgItemBitmap(IDC_SIGN_PICTURE, PixmapFromBitmap(m_signBitmap));
+  SetDlgItemBitmap(IDC_TOPIC_PICTURE, PixmapFromBitmap(m_topicBitmap));
   return TRUE;
 }
 
@@ -46,7 +41,7 @@ BOOL CBeforeYouStartPage::OnSetActive() {
 void CBeforeYouStartPage::OnExit() {
   // Nothing is saved here.
   if (ConfirmExit())
-    g_sheet->EndDialog(0);
+    g_sheet->EndDialog(kSheetExit);
 }
 
 void CBeforeYouStartPage::OnBack() {

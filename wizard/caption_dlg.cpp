@@ -5,12 +5,11 @@
 #include "project/web_project.h"
 #include "resources/resource_ids.h"
 #include "wizard/advice_dlg.h"
+#include "wizard/edit_commands.h"
 #include "wizard/picture_preview.h"
 
 namespace {
 constexpr int kCaptionLimit = 255;
-constexpr int kCopyrightId = 1017;
-constexpr int kFrameId = 1201;
 } // namespace
 
 CCaptionDlg::CCaptionDlg() : CDialog(IDD_CAPTION) {
@@ -21,7 +20,7 @@ CCaptionDlg::CCaptionDlg() : CDialog(IDD_CAPTION) {
   MapCommand(IDC_CUT, [this] { OnCut(); });
   MapCommand(IDC_COPY, [this] { OnCopy(); });
   MapCommand(IDC_PASTE, [this] { OnPaste(); });
-  MapCommand(kCopyrightId, [this] { OnCopyright(); });
+  MapCommand(IDC_COPYRIGHT, [this] { OnCopyright(); });
 }
 
 CRichEditCtrl* CCaptionDlg::TextBox() const {
@@ -68,24 +67,15 @@ void CCaptionDlg::OnAdvice() {
 }
 
 void CCaptionDlg::OnCut() {
-  if (CRichEditCtrl* box = TextBox()) {
-    GotoDlgCtrl(box);
-    box->Cut();
-  }
+  RunEditCommand(*this, TextBox(), EditCommand::Cut);
 }
 
 void CCaptionDlg::OnCopy() {
-  if (CRichEditCtrl* box = TextBox()) {
-    GotoDlgCtrl(box);
-    box->Copy();
-  }
+  RunEditCommand(*this, TextBox(), EditCommand::Copy);
 }
 
 void CCaptionDlg::OnPaste() {
-  if (CRichEditCtrl* box = TextBox()) {
-    GotoDlgCtrl(box);
-    box->Paste();
-  }
+  RunEditCommand(*this, TextBox(), EditCommand::Paste);
 }
 
 void CCaptionDlg::OnCopyright() {
@@ -100,7 +90,7 @@ void CCaptionDlg::OnCopyright() {
 }
 
 void CCaptionDlg::OnPaint() {
-  const RECT frame = GetDlgItemClientRect(kFrameId);
+  const RECT frame = GetDlgItemClientRect(IDC_CAPTION_FRAME);
   DrawPicturePreview(GetPaintPainter(), frame,
                      GetPictureSlot(g_project->CurrentPage(), g_project->m_curElement), 2);
 }

@@ -1,11 +1,18 @@
 #include "wizard/choice_dlg.h"
 
+#include "resources/dialog_template.h"
 #include "resources/resource_ids.h"
 
+#include <algorithm>
+
 CChoiceDlg::CChoiceDlg(int templateId) : CDialog(templateId) {
-  MapCommand(1, [this] { OnButton1(); });
-  MapCommand(2, [this] { OnButton2(); });
-  MapCommand(3, [this] { OnButton3(); });
+  MapCommand(IDOK, [this] { OnButton1(); });
+  MapCommand(IDCANCEL, [this] { OnButton2(); });
+  // Only the questions with three answers have the third button.
+  if (const DialogTemplate* tmpl = FindDialogTemplate(templateId);
+      tmpl &&
+      std::ranges::any_of(tmpl->controls, [](const ControlTemplate& c) { return c.id == IDC_CHOICE3; }))
+    MapCommand(IDC_CHOICE3, [this] { OnButton3(); });
 }
 
 BOOL CChoiceDlg::OnInitDialog() {
@@ -14,15 +21,15 @@ BOOL CChoiceDlg::OnInitDialog() {
 }
 
 void CChoiceDlg::OnButton1() {
-  EndDialog(1);
+  EndDialog(IDOK);
 }
 void CChoiceDlg::OnButton2() {
-  EndDialog(2);
+  EndDialog(IDCANCEL);
 }
 void CChoiceDlg::OnButton3() {
-  EndDialog(3);
+  EndDialog(IDC_CHOICE3);
 }
 
 bool ConfirmExit() {
-  return CChoiceDlg(IDD_EXIT_CONFIRM).DoModal() == 1;
+  return CChoiceDlg(IDD_EXIT_CONFIRM).DoModal() == IDOK;
 }

@@ -3,8 +3,9 @@
 #include "platform/ui/dialog.h"
 
 // A question of the wizard: the template carries the caption, the text and
-// the buttons; DoModal returns the id of the button that ended it (1, 2 or
-// 3; Esc and the close box give 2), or -1 when it cannot be made.
+// the buttons; DoModal returns the id of the button that ended it (IDOK,
+// IDCANCEL or IDC_CHOICE3; Esc and the close box give IDCANCEL), or -1 when
+// it cannot be made.
 class CChoiceDlg : public CDialog {
   Q_OBJECT
 public:

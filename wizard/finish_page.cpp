@@ -15,11 +15,6 @@
 
 #include <vector>
 
-namespace {
-constexpr int kPageListText = 1107;
-constexpr int kFolderText = 1106;
-} // namespace
-
 std::string FinishPageListText(const CWebProject& project) {
   static constexpr const char* kFiles[CWebProject::kPageCount] = {"index.htm", "page2.htm", "page3.htm"};
   std::vector<const char*> started;
@@ -66,8 +61,8 @@ BOOL CFinishPage::OnInitDialog() {
 BOOL CFinishPage::OnSetActive() {
   const BOOL result = CPropertyPage::OnSetActive();
   auto showTexts = [this] {
-    SetDlgItemText(kPageListText, LoadResString(IDS_FINISH_PAGES) + FinishPageListText(*g_project));
-    SetDlgItemText(kFolderText, LoadResString(IDS_FINISH_LOCATION) + FinishFolderText(*g_project));
+    SetDlgItemText(IDC_TEXT3, LoadResString(IDS_FINISH_PAGES) + FinishPageListText(*g_project));
+    SetDlgItemText(IDC_TEXT2, LoadResString(IDS_FINISH_LOCATION) + FinishFolderText(*g_project));
   };
   showTexts();
   // The page and its printout say the pages are in the folder: they are
@@ -110,5 +105,5 @@ void CFinishPage::OnExit() {
     return;
   g_project->Save();
   g_project->WriteAllPages();
-  g_sheet->EndDialog(0);
+  g_sheet->EndDialog(kSheetExit);
 }

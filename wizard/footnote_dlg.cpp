@@ -5,13 +5,13 @@
 #include "platform/ui/rich_edit_ctrl.h"
 #include "project/bitmap_utils.h"
 #include "resources/resource_ids.h"
+#include "wizard/edit_commands.h"
 #include "wizard/reset_rich_text_format.h"
 
 #include <cstring>
 #include <string_view>
 
 namespace {
-constexpr int IDC_COPYRIGHT = 1017;
 constexpr std::int32_t kFootnoteLimit = 255;
 } // namespace
 
@@ -55,18 +55,15 @@ void CFootnoteDlg::OnCancelButton() {
 }
 
 void CFootnoteDlg::OnCut() {
-  GotoDlgCtrl(&Box());
-  Box().Cut();
+  RunEditCommand(*this, &Box(), EditCommand::Cut);
 }
 
 void CFootnoteDlg::OnCopy() {
-  GotoDlgCtrl(&Box());
-  Box().Copy();
+  RunEditCommand(*this, &Box(), EditCommand::Copy);
 }
 
 void CFootnoteDlg::OnPaste() {
-  GotoDlgCtrl(&Box());
-  Box().Paste();
+  RunEditCommand(*this, &Box(), EditCommand::Paste);
 }
 
 void CFootnoteDlg::OnCopyright() {

@@ -6,22 +6,13 @@
 #include "resources/resource_ids.h"
 #include "wizard/advice_dlg.h"
 #include "wizard/ddx_control.h"
+#include "wizard/edit_commands.h"
+#include "wizard/element_field.h"
 #include "wizard/reset_rich_text_format.h"
 #include "wizard/tovel_main.h"
 #include "wizard/wizard_page_index.h"
 
 namespace {
-enum : int {
-  IDC_AUTHOR = 1018,
-  IDC_DATE = 1020,
-  IDC_HEADLINE = 1021,
-  IDC_AUTHOR_LABEL = 2018,
-  IDC_DATE_LABEL = 2019,
-};
-
-// GetWindowText's count: at most 255 characters and the NUL.
-constexpr std::size_t kFieldLimit = 255;
-
 void StoreField(CRichEditCtrl& field, PageRecord& page, int element) {
   page.SetText(element, std::string_view(field.GetWindowText()).substr(0, kFieldLimit));
 }
@@ -107,22 +98,13 @@ void CHeaderPage::OnAdvice() {
 }
 
 void CHeaderPage::OnCut() {
-  if (!g_lastHeaderField)
-    return;
-  g_lastHeaderField->Cut();
-  GotoDlgCtrl(g_lastHeaderField);
+  RunEditCommand(*this, g_lastHeaderField, EditCommand::Cut);
 }
 
 void CHeaderPage::OnCopy() {
-  if (!g_lastHeaderField)
-    return;
-  g_lastHeaderField->Copy();
-  GotoDlgCtrl(g_lastHeaderField);
+  RunEditCommand(*this, g_lastHeaderField, EditCommand::Copy);
 }
 
 void CHeaderPage::OnPaste() {
-  if (!g_lastHeaderField)
-    return;
-  g_lastHeaderField->Paste();
-  GotoDlgCtrl(g_lastHeaderField);
+  RunEditCommand(*this, g_lastHeaderField, EditCommand::Paste);
 }

@@ -7,6 +7,7 @@
 #include "project/bitmap_utils.h"
 #include "project/web_project.h"
 #include "resources/resource_ids.h"
+#include "resources/string_table.h"
 #include "wizard/choice_dlg.h"
 #include "wizard/create_folder_dlg.h"
 #include "wizard/tovel_main.h"
@@ -52,8 +53,7 @@ void CNameProjectPage::OnCreateFolder() {
   std::string folder, name;
   while (BrowseForNewFolder(this, folder, name)) {
     if (!CreateFolder(folder)) {
-      AfxMessageBox(AnsiFromPath(folder) + " could not be created.\n\nPlease select a new folder name.",
-                    MB_OK);
+      AfxMessageBox(FormatResString(IDS_NEW_FOLDER_FAILED, AnsiFromPath(folder)), MB_OK);
       continue;
     }
     g_project->Reset();
@@ -76,5 +76,5 @@ void CNameProjectPage::OnBack() {
 
 void CNameProjectPage::OnExit() {
   if (ConfirmExit())
-    g_sheet->EndDialog(0);
+    g_sheet->EndDialog(kSheetExit);
 }

@@ -17,8 +17,6 @@
 #include <initializer_list>
 
 namespace {
-constexpr int kDiagramControl = 1202;
-constexpr int kPageTextControl = 1107;
 
 // What a click on cell k edits, and on which page.
 struct CellTarget {
@@ -112,13 +110,13 @@ void CPageBuilderPage::ShowBannerAndText() {
   if (page < 0 || page > 2)
     return;
   SetDlgItemBitmap(IDC_BANNER, PixmapFromBitmap(m_banners[page]));
-  SetDlgItemText(kPageTextControl, LoadResString(IDS_BUILDER_PAGE1 + page));
+  SetDlgItemText(IDC_TEXT3, LoadResString(IDS_BUILDER_PAGE1 + page));
 }
 
 // The control shows a copy of the working picture: it is given again after
 // every change of its pixels.
 void CPageBuilderPage::ShowDiagram() {
-  SetDlgItemBitmap(kDiagramControl, PixmapFromBitmap(m_diagram));
+  SetDlgItemBitmap(IDC_PAGE_DIAGRAM, PixmapFromBitmap(m_diagram));
 }
 
 void CPageBuilderPage::UpdateDiagram(short redraw) {
@@ -138,12 +136,12 @@ void CPageBuilderPage::UpdateDiagram(short redraw) {
   ReleaseDC(nullptr, dc);
   ShowDiagram();
   if (redraw)
-    if (QWidget* control = GetDlgItem(kDiagramControl))
+    if (QWidget* control = GetDlgItem(IDC_PAGE_DIAGRAM))
       control->repaint();
 }
 
 void CPageBuilderPage::OnLButtonUp(unsigned, POINT point) {
-  const RECT diagram = GetDlgItemClientRect(kDiagramControl);
+  const RECT diagram = GetDlgItemClientRect(IDC_PAGE_DIAGRAM);
   if (!diagram.Contains(point))
     return;
   const POINT inside{point.x - diagram.left, point.y - diagram.top};
@@ -171,34 +169,34 @@ void CPageBuilderPage::OnNext() {
   case 0:
     if (complete) {
       const int answer = ask(IDD_PAGE1_COMPLETE);
-      if (answer == 1)
+      if (answer == IDOK)
         ShowWebPage(1);
-      else if (answer == 2)
+      else if (answer == IDCANCEL)
         finish();
     } else if (started) {
-      if (ask(IDD_PAGE1_PARTIAL) == 1)
+      if (ask(IDD_PAGE1_PARTIAL) == IDOK)
         ShowWebPage(1);
-    } else if (ask(IDD_PAGE1_EMPTY) == 1) {
+    } else if (ask(IDD_PAGE1_EMPTY) == IDOK) {
       g_project->Save();
-      g_sheet->EndDialog(0);
+      g_sheet->EndDialog(kSheetExit);
     }
     break;
   case 1:
     if (complete) {
       const int answer = ask(IDD_PAGE2_COMPLETE);
-      if (answer == 1)
+      if (answer == IDOK)
         ShowWebPage(2);
-      else if (answer == 2)
+      else if (answer == IDCANCEL)
         finish();
     } else if (started) {
-      if (ask(IDD_PAGE2_PARTIAL) == 1)
+      if (ask(IDD_PAGE2_PARTIAL) == IDOK)
         ShowWebPage(2);
-    } else if (ask(IDD_PAGE2_EMPTY) == 1) {
+    } else if (ask(IDD_PAGE2_EMPTY) == IDOK) {
       finish();
     }
     break;
   case 2:
-    if (complete || ask(started ? IDD_PAGE3_PARTIAL : IDD_PAGE3_EMPTY) == 1)
+    if (complete || ask(started ? IDD_PAGE3_PARTIAL : IDD_PAGE3_EMPTY) == IDOK)
       finish();
     break;
   default:
@@ -235,5 +233,5 @@ void CPageBuilderPage::OnExit() {
     return;
   g_project->Save();
   g_project->WriteAllPages();
-  g_sheet->EndDialog(0);
+  g_sheet->EndDialog(kSheetExit);
 }

@@ -4,6 +4,7 @@
 #include "platform/core/file.h"
 #include "platform/core/global_memory.h"
 #include "platform/core/message_box.h"
+#include "platform/core/scope_exit.h"
 #include "platform/core/temp_folder.h"
 #include "platform/ui/bitmap_adapter.h"
 #include "platform/ui/clipboard.h"
@@ -25,11 +26,6 @@
 #include <cstring>
 
 namespace {
-constexpr int kFrameId = 1013;
-constexpr const char* kPictureFilter =
-    "Pictures (*.bmp;*.gif;*.jpg)|*.bmp;*.gif;*.jpg|BMP Files (*.bmp)|*.bmp|GIF Files (*.gif)|*.gif|JPEG "
-    "Files (*.jpg)|*.jpg|";
-
 bool IsPictureElement(int element) {
   return element == ELEMENT_PICTURE1 || element == ELEMENT_PICTURE2;
 }
@@ -41,11 +37,6 @@ unsigned TimeSeed() {
                       .count();
   return static_cast<unsigned>((ms / 1000) % 60 + ms % 1000);
 }
-
-// Closes the clipboard on every path out of a paste.
-struct ClipboardCloser {
-  ~ClipboardCloser() { GetClipboard().Close(); }
-};
 
 // Writes the packed DIB as "Image" + the next picture number + ".bmp" into
 // the private temporary folder, over any file of that name; SaveDibAsBmp's
@@ -61,10 +52,7 @@ int WriteTemporaryBmp(const std::vector<std::uint8_t>& dib, std::string* path, s
   HGLOBAL block = GlobalAlloc(0, dib.size());
   std::memcpy(GlobalLock(block), dib.data(), dib.size());
   GlobalUnlock(block);
-  struct Release {
-    HGLOBAL block;
-    ~Release() { GlobalFree(block); }
-  } release{block};
+  ScopeExit release([block] { GlobalFree(block); });
   const int written = SaveDibAsBmp(block, &file);
   *path = file.GetFilePath();
   *name = file.GetFileName();
@@ -79,10 +67,10 @@ CPicturePage::CPicturePage() : CPropertyPage(IDD_PICTURE_PAGE) {
   MapCommand(IDC_ELEMENT_OK, [this] { OnOkButton(); });
   MapCommand(IDC_ELEMENT_CANCEL, [this] { OnCancelButton(); });
   MapCommand(IDC_ADVICE, [this] { OnAdvice(); });
-  MapCommand(1015, [this] { OnSelectFile(); });
-  MapCommand(1016, [this] { OnEnterCaption(); });
-  MapCommand(1014, [this] { OnPasteImage(); });
-  MapCommand(1017, [this] { OnClear(); });
+  MapCommand(IDC_SELECT_PICTURE, [this] { OnSelectFile(); });
+  MapCommand(IDC_ENTER_CAPTION, [this] { OnEnterCaption(); });
+  MapCommand(IDC_PASTE_PICTURE, [this] { OnPasteImage(); });
+  MapCommand(IDC_CLEAR_PICTURE, [this] { OnClear(); });
 }
 
 CPicturePage::~CPicturePage() {
@@ -118,7 +106,7 @@ BOOL CPicturePage::OnSetActive() {
 }
 
 void CPicturePage::OnPaint() {
-  m_frameRect = GetDlgItemClientRect(kFrameId);
+  m_frameRect = GetDlgItemClientRect(IDC_PICTURE_FRAME);
   DrawPicturePreview(GetPaintPainter(), m_frameRect,
                      GetPictureSlot(g_project->CurrentPage(), g_project->m_curElement), 4);
 }
@@ -132,15 +120,13 @@ void CPicturePage::RedrawPreview() {
 
 bool CPicturePage::LoadIntoSlot(const std::string& path, const std::string& name) {
   CDC* dc = GetDC(nullptr);
-  struct Release {
-    CDC* dc;
-    ~Release() { ReleaseDC(nullptr, dc); }
-  } release{dc};
+  ScopeExit release([dc] { ReleaseDC(nullptr, dc); });
   return g_project->LoadPicture(dc, g_project->m_curPage, g_project->m_curElement, path, name, 1) == 0;
 }
 
 void CPicturePage::OnSelectFile() {
-  CFileDialog dialog(TRUE, nullptr, nullptr, OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT, kPictureFilter);
+  CFileDialog dialog(TRUE, nullptr, nullptr, OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT,
+                     LoadResString(IDS_PICTURE_FILTER).c_str());
   if (dialog.DoModal() != IDOK)
     return;
   CWaitCursor wait; // a large photo takes a moment to read and fit
@@ -162,7 +148,7 @@ void CPicturePage::OnPasteImage() {
   int written = 0;
   {
     // The bitmap is written out while the clipboard is still open.
-    ClipboardCloser closer;
+    ScopeExit close([&clipboard] { clipboard.Close(); });
     dib = clipboard.GetDib();
     if (!dib.empty())
       written = WriteTemporaryBmp(dib, &path, &name);

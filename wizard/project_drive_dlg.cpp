@@ -6,6 +6,7 @@
 #include "platform/ui/text_codec.h"
 #include "project/pictures.h"
 #include "resources/resource_ids.h"
+#include "resources/string_table.h"
 
 #include <unistd.h>
 
@@ -61,8 +62,7 @@ void CProjectDriveDlg::OnOK() {
   const std::string drive = selected >= 0 ? PathFromAnsi(m_driveCombo.GetLBText(selected)) : std::string();
   std::string base = drive == DriveOf(m_initialFolder) ? m_initialFolder : drive;
   if (!IsPathAccessible(base)) {
-    AfxMessageBox("Your project could not be created: \"" + AnsiFromPath(base) + "\" could not be accessed.",
-                  MB_ICONEXCLAMATION);
+    AfxMessageBox(FormatResString(IDS_DRIVE_INACCESSIBLE, AnsiFromPath(base)), MB_ICONEXCLAMATION);
     return;
   }
   if (base.empty() || base.back() != '/')
@@ -71,8 +71,7 @@ void CProjectDriveDlg::OnOK() {
   m_projectFolder = base + PathFromAnsi(m_projectName);
   // A name that is not a plain folder name would make a folder elsewhere.
   if (!IsPlainFileName(m_projectName) || !CreateFolder(m_projectFolder)) {
-    AfxMessageBox("Your project could not be created: unable to create new folder \"" +
-                      AnsiFromPath(m_projectFolder) + "\".",
+    AfxMessageBox(FormatResString(IDS_PROJECT_FOLDER_FAILED, AnsiFromPath(m_projectFolder)),
                   MB_ICONEXCLAMATION);
     return;
   }

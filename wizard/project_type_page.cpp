@@ -118,5 +118,5 @@ void CProjectTypePage::OnExit() {
   if (!ConfirmExit())
     return;
   g_project->Save();
-  g_sheet->EndDialog(0);
+  g_sheet->EndDialog(kSheetExit);
 }

@@ -4,6 +4,8 @@
 #include "platform/core/message_box.h"
 #include "platform/ui/text_codec.h"
 #include "project/web_project.h"
+#include "resources/string_ids.h"
+#include "resources/string_table.h"
 #include "wizard/finish_page.h"
 #include "wizard/project_drive_dlg.h"
 
@@ -32,8 +34,7 @@ void CFinishPage::OnSaveToDiskette() {
       return;
     const std::string target = dialog.m_projectFolder;
     if (!CreateFolder(target)) {
-      AfxMessageBox(AnsiFromPath(target) + " could not be created.\n\nPlease select a new project name.",
-                    MB_OK);
+      AfxMessageBox(FormatResString(IDS_COPY_FOLDER_FAILED, AnsiFromPath(target)), MB_OK);
       continue;
     }
     CopyProjectTo(*g_project, target, PathFromAnsi(dialog.m_projectName));

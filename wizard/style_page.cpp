@@ -104,5 +104,5 @@ void CStylePage::OnExit() {
   if (!ConfirmExit())
     return;
   g_project->Save();
-  g_sheet->EndDialog(0);
+  g_sheet->EndDialog(kSheetExit);
 }

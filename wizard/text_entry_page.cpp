@@ -9,8 +9,10 @@
 #include "project/bitmap_utils.h"
 #include "project/web_project.h"
 #include "resources/resource_ids.h"
+#include "resources/string_table.h"
 #include "wizard/advice_dlg.h"
 #include "wizard/ddx_control.h"
+#include "wizard/edit_commands.h"
 #include "wizard/tovel_main.h"
 #include "wizard/wizard_page_index.h"
 
@@ -26,9 +28,6 @@ constexpr std::uint32_t kNormalMask = CFM_BOLD | CFM_ITALIC | CFM_UNDERLINE | CF
                                       CFM_SIZE | CFM_COLOR | CFM_FACE | CFM_OFFSET;
 constexpr std::uint32_t kFootnoteMask = CFM_COLOR | CFM_UNDERLINE;
 constexpr std::uint32_t kBlue = 0x00FF0000;
-
-constexpr const char* kFileFilter =
-    "Documents (*.txt;*.rtf)|*.txt;*.rtf|Text Documents (*.txt)|*.txt|Rich Text Format (*.rtf)|*.rtf|";
 
 // The box takes at most this many characters; a character of a UTF-8 file
 // is at most four bytes, so more of a text file is never needed.
@@ -214,24 +213,21 @@ void CTextEntryPage::OnAdvice() {
 }
 
 void CTextEntryPage::OnCut() {
-  GotoDlgCtrl(&m_edit);
-  m_edit.Cut();
+  RunEditCommand(*this, &m_edit, EditCommand::Cut);
   RenumberFootnotes();
 }
 
 void CTextEntryPage::OnCopy() {
-  GotoDlgCtrl(&m_edit);
-  m_edit.Copy();
+  RunEditCommand(*this, &m_edit, EditCommand::Copy);
 }
 
 void CTextEntryPage::OnPaste() {
-  GotoDlgCtrl(&m_edit);
-  m_edit.Paste();
+  RunEditCommand(*this, &m_edit, EditCommand::Paste);
   RenumberFootnotes();
 }
 
 void CTextEntryPage::OnSelectFile() {
-  CFileDialog dialog(TRUE, nullptr, nullptr, OFN_HIDEREADONLY, kFileFilter, this);
+  CFileDialog dialog(TRUE, nullptr, nullptr, OFN_HIDEREADONLY, LoadResString(IDS_TEXT_FILTER).c_str(), this);
   if (dialog.DoModal() != IDOK)
     return;
   const std::string extension = dialog.GetFileExt();

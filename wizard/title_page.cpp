@@ -6,16 +6,13 @@
 #include "project/web_project.h"
 #include "resources/resource_ids.h"
 #include "wizard/advice_dlg.h"
+#include "wizard/edit_commands.h"
+#include "wizard/element_field.h"
 #include "wizard/reset_rich_text_format.h"
 #include "wizard/tovel_main.h"
 #include "wizard/wizard_page_index.h"
 
 #include <QGuiApplication>
-
-namespace {
-// GetWindowText's count: at most 255 characters and the NUL.
-constexpr std::size_t kFieldLimit = 255;
-} // namespace
 
 CTitlePage::CTitlePage() : CPropertyPage(IDD_TITLE_PAGE) {
   MapPaint([this] { OnPaint(); });
@@ -93,16 +90,13 @@ void CTitlePage::OnAdvice() {
 }
 
 void CTitlePage::OnCut() {
-  GotoDlgCtrl(&Field());
-  Field().Cut();
+  RunEditCommand(*this, &Field(), EditCommand::Cut);
 }
 
 void CTitlePage::OnCopy() {
-  GotoDlgCtrl(&Field());
-  Field().Copy();
+  RunEditCommand(*this, &Field(), EditCommand::Copy);
 }
 
 void CTitlePage::OnPaste() {
-  GotoDlgCtrl(&Field());
-  Field().Paste();
+  RunEditCommand(*this, &Field(), EditCommand::Paste);
 }

@@ -9,6 +9,8 @@
 #include "project/web_data.h"
 #include "project/web_project.h"
 #include "resources/bitmap_resources.h"
+#include "resources/string_ids.h"
+#include "resources/string_table.h"
 #include "wizard/message_log.h"
 #include "wizard/page_factory.h"
 #include "wizard/print_to_folder.h"
@@ -19,10 +21,6 @@
 #include <system_error>
 
 CTovelApp* g_app = nullptr;
-
-namespace {
-constexpr const char* kWebDataMissing = "The WebData folder could not be found.";
-} // namespace
 
 CTovelApp::CTovelApp() : CWinApp(nullptr), m_project(new CWebProject) {
   g_project = m_project;
@@ -61,7 +59,7 @@ BOOL CTovelApp::InitInstance() {
   if (!AfxInitRichEdit())
     return FALSE;
   if (InitWebData() == 1) {
-    AfxMessageBox(kWebDataMissing, MB_OK);
+    AfxMessageBox(LoadResString(IDS_WEBDATA_MISSING), MB_OK);
     return FALSE;
   }
   m_startFolder = GetCurrentFolder();

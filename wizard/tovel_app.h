@@ -23,7 +23,7 @@ public:
 
   // Starts and runs the wizard; always FALSE, so no event loop follows.
   // Ends silently when the rich-edit control cannot be made, and after the
-  // message "The WebData folder could not be found." when the WebData list
+  // message IDS_WEBDATA_MISSING when the WebData list
   // is missing.
   BOOL InitInstance() override;
   // Shows the contents of the help file (ID_HELP and the sheet's help item).

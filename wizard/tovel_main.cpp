@@ -16,9 +16,7 @@
 CTovelMain* g_sheet = nullptr;
 
 namespace {
-constexpr int kStandardButtons[] = {12323, 12324, 12325, 57670, 2, 9};
-// The band of the standard buttons, cut off below the pages.
-constexpr int kButtonBand = 50;
+constexpr int kStandardButtons[] = {ID_WIZBACK, ID_WIZNEXT, ID_WIZFINISH, ID_HELP, IDCANCEL, IDHELP};
 constexpr int kIconSize = 32;
 
 QIcon ProgramIcon() {
@@ -78,7 +76,7 @@ BOOL CTovelMain::OnInitDialog() {
   for (int id : kStandardButtons)
     if (QWidget* button = GetDlgItem(id))
       button->hide();
-  setFixedSize(width(), height() - kButtonBand);
+  setFixedSize(width(), height() - kButtonBand); // the standard buttons' band, cut off
   EnsurePalette();
   OnQueryNewPalette();
   RealizeWizardPalette(this);
@@ -117,7 +115,7 @@ void CTovelMain::OnSysCommand(unsigned id, long param) {
   if (id == SC_CLOSE) {
     // Ends without saving the project.
     if (ConfirmExit())
-      g_sheet->EndDialog(0);
+      g_sheet->EndDialog(kSheetExit);
     return;
   }
   CPropertySheet::OnSysCommand(id, param);

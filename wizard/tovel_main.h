@@ -10,7 +10,7 @@
 
 // The wizard sheet: the program's one window, holding the eleven pages by
 // WizardPageIndex. Pages move with SetActivePage and end the wizard with
-// EndDialog(0). The pages carry their own buttons; the sheet hides the
+// EndDialog(kSheetExit). The pages carry their own buttons; the sheet hides the
 // standard ones and gives itself a system menu with a help item, an icon and
 // the wizard palette.
 class CTovelMain : public CPropertySheet {

@@ -6,6 +6,7 @@
 #include "project/bitmap_utils.h"
 #include "project/web_project.h"
 #include "resources/resource_ids.h"
+#include "resources/string_table.h"
 #include "wizard/choice_dlg.h"
 #include "wizard/tovel_app.h"
 #include "wizard/tovel_main.h"
@@ -110,12 +111,12 @@ void CWelcomePage::OnModifyProject() {
 
 void CWelcomePage::OnExit() {
   if (ConfirmExit())
-    g_sheet->EndDialog(0);
+    g_sheet->EndDialog(kSheetExit);
 }
 
 std::int16_t BrowseForProjectFile(QWidget* owner, std::string& path) {
   CFileDialog dialog(TRUE, "fvw", nullptr, OFN_HIDEREADONLY | OFN_NOCHANGEDIR | OFN_LONGNAMES,
-                     "Folivo documents (*.fvw)|*.fvw||", owner);
+                     LoadResString(IDS_PROJECT_FILTER).c_str(), owner);
   if (g_app)
     dialog.SetInitialFolder(g_app->m_startFolder);
   if (dialog.DoModal() != IDOK)

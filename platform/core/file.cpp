@@ -1,5 +1,8 @@
 #include "platform/core/file.h"
 
+#include "resources/string_ids.h"
+#include "resources/string_table.h"
+
 #include <cerrno>
 #include <climits>
 #include <cstdlib>
@@ -14,20 +17,20 @@ CFileException::CFileException(Cause cause, std::string fileName, int osError)
 std::string CFileException::Describe(Cause cause, const std::string& fileName) {
   switch (cause) {
   case fileNotFound:
-    return fileName + " was not found.";
+    return FormatResString(IDS_FILE_NOT_FOUND, fileName);
   case accessDenied:
-    return "Access to " + fileName + " was denied.";
+    return FormatResString(IDS_FILE_ACCESS_DENIED, fileName);
   case diskFull:
-    return "There is not enough space on the disk to write " + fileName + ".";
+    return FormatResString(IDS_DISK_FULL, fileName);
   case badPath:
-    return fileName + " is not a valid file name.";
+    return FormatResString(IDS_BAD_FILE_NAME, fileName);
   case tooLarge:
-    return fileName + " is too large to be read.";
+    return FormatResString(IDS_FILE_TOO_LARGE, fileName);
   case none:
   case generic:
     break;
   }
-  return "An unexpected error occurred while accessing " + fileName + ".";
+  return FormatResString(IDS_FILE_ERROR, fileName);
 }
 
 CFileException::Cause CFileException::CauseFromErrno(int error) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/core/command_ids.h"
+
 #include <functional>
 #include <string>
 
@@ -14,7 +16,6 @@ enum : unsigned {
   MB_ICONEXCLAMATION = 0x30,
   MB_ICONINFORMATION = 0x40,
 };
-enum : int { IDOK = 1, IDCANCEL = 2, IDYES = 6, IDNO = 7 };
 
 using MessageBoxHandler = std::function<int(const std::string& text, unsigned type)>;
 

@@ -4,11 +4,10 @@
 #include "platform/core/message_box.h"
 #include "platform/ui/text_codec.h"
 
-#include <new>
+#include "resources/string_ids.h"
+#include "resources/string_table.h"
 
-namespace {
-constexpr const char* kOutOfMemory = "There is not enough memory to finish this. Your work is kept.";
-} // namespace
+#include <new>
 
 void RunCommandHandler(const std::function<void()>& handler) {
   try {
@@ -16,6 +15,6 @@ void RunCommandHandler(const std::function<void()>& handler) {
   } catch (const CFileException& error) {
     AfxMessageBox(CFileException::Describe(error.m_cause, AnsiFromPath(error.m_fileName)), MB_OK);
   } catch (const std::bad_alloc&) {
-    AfxMessageBox(kOutOfMemory, MB_OK);
+    AfxMessageBox(LoadResString(IDS_OUT_OF_MEMORY), MB_OK);
   }
 }

@@ -59,11 +59,11 @@ BOOL CDialog::OnInitDialog() {
 
 void CDialog::OnOK() {
   if (UpdateData(true))
-    EndDialog(1);
+    EndDialog(IDOK);
 }
 
 void CDialog::OnCancel() {
-  EndDialog(2);
+  EndDialog(IDCANCEL);
 }
 
 void CDialog::DoDataExchange(bool) {}
@@ -87,7 +87,7 @@ bool CDialog::OnUnmappedCommand(int id, unsigned code) {
 
 void CDialog::keyPressEvent(QKeyEvent* event) {
   if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier)
-    SendCommand(2);
+    SendCommand(IDCANCEL);
   else if (!HandleEnter(event))
     QDialog::keyPressEvent(event);
 }
@@ -95,7 +95,7 @@ void CDialog::keyPressEvent(QKeyEvent* event) {
 void CDialog::closeEvent(QCloseEvent* event) {
   // The close box is a cancel: the handler decides whether the dialog ends.
   event->ignore();
-  SendCommand(2);
+  SendCommand(IDCANCEL);
 }
 
 void CDialog::mousePressEvent(QMouseEvent* event) {

@@ -2,6 +2,8 @@
 
 #include "platform/core/file.h"
 #include "platform/core/message_box.h"
+#include "resources/string_ids.h"
+#include "resources/string_table.h"
 
 #include <QDesktopServices>
 #include <QFile>
@@ -32,7 +34,7 @@ std::string GetDefaultHelpFile() {
 
 bool WinHelp(const std::string& helpFile, unsigned, unsigned long) {
   if (!CFile::GetStatus(helpFile)) {
-    AfxMessageBox("The help file " + helpFile + " could not be found.", MB_OK);
+    AfxMessageBox(FormatResString(IDS_HELP_FILE_MISSING, helpFile), MB_OK);
     return false;
   }
   return Launcher() ? Launcher()(helpFile) : OpenWithDesktop(helpFile);

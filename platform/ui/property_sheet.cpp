@@ -18,7 +18,6 @@
 #include <algorithm>
 
 namespace {
-constexpr int kButtonBand = 50;
 
 struct StandardButton {
   int id;
@@ -26,8 +25,8 @@ struct StandardButton {
   bool shown;
 };
 constexpr StandardButton kWizardButtons[] = {
-    {12323, "< &Back", true}, {12324, "&Next >", true}, {12325, "&Finish", false},
-    {2, "Cancel", true},      {9, "&Help", false},
+    {ID_WIZBACK, "< &Back", true}, {ID_WIZNEXT, "&Next >", true}, {ID_WIZFINISH, "&Finish", false},
+    {IDCANCEL, "Cancel", true},    {IDHELP, "&Help", false},
 };
 } // namespace
 
@@ -93,12 +92,12 @@ void CPropertySheet::BuildWindow() {
       int id = it->id;
       connect(button, &QPushButton::clicked, this, [this, id] {
         RunCommandHandler([&] {
-          if (id == 12323)
+          if (id == ID_WIZBACK)
             SetActivePage(m_active - 1);
-          else if (id == 12324)
+          else if (id == ID_WIZNEXT)
             SetActivePage(m_active + 1);
-          else if (id == 2 || id == 12325)
-            EndDialog(id == 2 ? 2 : 1);
+          else if (id == IDCANCEL || id == ID_WIZFINISH)
+            EndDialog(id == IDCANCEL ? IDCANCEL : IDOK);
         });
       });
     }
@@ -179,7 +178,7 @@ void CPropertySheet::OnSysCommand(unsigned id, long) {
 void CPropertySheet::DefaultSysCommand(unsigned id) {
   switch (id & 0xFFF0) {
   case SC_CLOSE:
-    EndDialog(2);
+    EndDialog(IDCANCEL);
     break;
   case SC_MINIMIZE:
     showMinimized();

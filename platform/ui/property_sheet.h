@@ -13,15 +13,21 @@ class QMenu;
 class QPushButton;
 class QStackedWidget;
 
+// What DoModal returns when the program ends the sheet itself.
+inline constexpr int kSheetExit = 0;
+
 // A modal property sheet holding pages in the order they were added. In
 // wizard mode the pages sit inside a margin of kWizardMarginDu on every side
-// and the standard wizard buttons show in a 50-pixel band below them (Back 12323, Next 12324, Finish 12325, Cancel 2, Help 9); a
+// and the standard wizard buttons show in a band of kButtonBand pixels below
+// them (ID_WIZBACK, ID_WIZNEXT, ID_WIZFINISH, IDCANCEL, IDHELP); a
 // program that brings its own buttons hides them. The sheet does not own its
 // pages.
 class CPropertySheet : public QDialog {
   Q_OBJECT
 
 public:
+  static constexpr int kButtonBand = 50;
+
   explicit CPropertySheet(std::string caption, QWidget* parent = nullptr, int startPage = 0);
   ~CPropertySheet() override;
 

@@ -281,6 +281,14 @@ void CTemplateSurface::MapNotify(int id, unsigned code, std::function<void()> ha
   m_commands[{id, code}] = std::move(handler);
 }
 
+std::vector<int> CTemplateSurface::GetMappedIds() const {
+  std::vector<int> ids;
+  for (const auto& [key, handler] : m_commands)
+    if (ids.empty() || ids.back() != key.first)
+      ids.push_back(key.first);
+  return ids;
+}
+
 bool CTemplateSurface::SendCommand(int id, unsigned code) {
   auto it = m_commands.find({id, code});
   if (it == m_commands.end()) {
@@ -344,7 +352,7 @@ bool CTemplateSurface::HandleEnter(QKeyEvent* event) {
       return true;
     }
   }
-  SendCommand(1); // IDOK when there is no default button
+  SendCommand(IDOK); // when there is no default button
   return true;
 }
 

@@ -71,6 +71,8 @@ public:
   void MapPaint(std::function<void()> handler) { m_paint = std::move(handler); }
   // The painter of the paint handler that is running, else null.
   QPainter* GetPaintPainter() const { return m_painter; }
+  // The ids that have a command or notification handler, ascending.
+  std::vector<int> GetMappedIds() const;
 
   // Sends a command as WM_COMMAND does; true when a handler took it.
   bool SendCommand(int id, unsigned code = BN_CLICKED);

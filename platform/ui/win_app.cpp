@@ -4,6 +4,7 @@
 #include "platform/ui/dialog_units.h"
 #include "platform/ui/display_scale.h"
 #include "platform/ui/qt_message_box.h"
+#include "resources/string_ids.h"
 #include "resources/string_table.h"
 
 #include <QApplication>
@@ -12,7 +13,7 @@ namespace {
 CWinApp* g_theApp = nullptr;
 } // namespace
 
-CWinApp::CWinApp(const char* appName) : m_pszAppName(appName ? appName : LoadResString(57344)) {
+CWinApp::CWinApp(const char* appName) : m_pszAppName(appName ? appName : LoadResString(IDS_APP_TITLE)) {
   g_theApp = this;
 }
 

@@ -10,7 +10,7 @@
 // a derived class; AfxWinMain starts the toolkit and calls its InitInstance.
 class CWinApp {
 public:
-  // A null name takes the application title, string 57344.
+  // A null name takes the application title, IDS_APP_TITLE.
   explicit CWinApp(const char* appName = nullptr);
   virtual ~CWinApp();
   CWinApp(const CWinApp&) = delete;

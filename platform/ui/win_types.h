@@ -3,6 +3,7 @@
 // The framework's truth type and the window-message constants that the
 // wizard code names.
 
+#include "platform/core/command_ids.h"
 #include "platform/core/win_types.h"
 
 // Mouse-message key flags.
@@ -22,6 +23,3 @@ enum : unsigned {
 
 // Window styles the sheet adds to itself.
 enum : unsigned { WS_MINIMIZEBOX = 0x00020000, WS_SYSMENU = 0x00080000 };
-
-// The framework's Help command.
-inline constexpr unsigned ID_HELP = 57670;

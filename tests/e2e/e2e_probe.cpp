@@ -12,6 +12,9 @@
 //     and every stored text; fails when a page file in the project's folder
 //     differs from what the program writes for that record ("no pages" while
 //     there are none).
+//   e2e_probe message <string id> [<argument>]
+//     the text of the string table that the program shows, with its %1
+//     replaced by the argument.
 #include "platform/core/file.h"
 #include "platform/core/message_box.h"
 #include "platform/ui/dialog_units.h"
@@ -21,6 +24,7 @@
 #include "project/web_project.h"
 #include "resources/dialog_template.h"
 #include "resources/resource_ids.h"
+#include "resources/string_table.h"
 
 #include <cmath>
 #include <cstdio>
@@ -151,9 +155,14 @@ int main(int argc, char** argv) {
     return PrintPoint(std::atoi(argv[2]), std::atoi(argv[3]), std::atoi(argv[4]), std::atoi(argv[5]));
   if (argc == 4 && std::string(argv[1]) == "project")
     return PrintProject(argv[2], argv[3]);
+  if ((argc == 3 || argc == 4) && std::string(argv[1]) == "message") {
+    std::printf("%s\n",
+                FormatResString(static_cast<unsigned>(std::atoi(argv[2])), argc == 4 ? argv[3] : "").c_str());
+    return 0;
+  }
   std::fprintf(stderr,
                "usage: %s rect <template> <control> | point <template> <control> <x> <y> | project <program> "
-               "<file.fvw>\n",
+               "<file.fvw> | message <id> [<argument>]\n",
                argv[0]);
   return 2;
 }

@@ -111,7 +111,7 @@ before="$(checksums)"
 # The medium full: nothing of the project changes.
 cat /dev/zero >"$medium/filler" 2>/dev/null || true
 [ "$(df --output=avail "$medium" | tail -1)" -eq 0 ] || fail "the medium did not fill up"
-view_page "There is not enough space on the disk to write $project_file."
+view_page "$("$probe" message 5212 "$project_file")"
 sleep 1 # nothing else may follow the message
 [ "$(checksums)" = "$before" ] || fail "a file changed on the full medium"
 no_temporaries || fail "a temporary file stayed on the full medium: $(find "$folder" -name '.~fv*')"

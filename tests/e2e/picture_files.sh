@@ -80,8 +80,8 @@ shot "$sheet" picture_page_stored
 expected=""
 for c in "pipe.jpg|Access to $pictures/pipe.jpg was denied." \
   "zero.jpg|Access to $pictures/zero.jpg was denied." \
-  "huge.jpg|$pictures/huge.jpg is too large to be read." \
-  "cut.jpg|Sorry, the picture could not be opened."; do
+  "huge.jpg|$("$probe" message 5215 "$pictures/huge.jpg")" \
+  "cut.jpg|$("$probe" message 5108)"; do
   file="${c%%|*}"
   expected+="${expected:+$'\n'}${c#*|}"
   pick "$pictures/$file"

@@ -48,6 +48,7 @@ xvfb-run -a -s "-screen 0 1024x768x24" bash -c '
 # Without its WebData folder it says so and ends.
 mv "$app/WebData" "$app/WebData.away"
 QT_QPA_PLATFORM=offscreen timeout 30 "$root/bin/folivo" || fail "the program did not end without WebData"
-[ "$(cat "$FOLIVO_MESSAGE_LOG")" = "The WebData folder could not be found." ] ||
+# (one message, the one that names the folder)
+[ "$(wc -l <"$FOLIVO_MESSAGE_LOG")" -eq 1 ] && grep -q "WebData" "$FOLIVO_MESSAGE_LOG" ||
   fail "without WebData the program reported: $(cat "$FOLIVO_MESSAGE_LOG")"
 echo "install tree and installed program checked"

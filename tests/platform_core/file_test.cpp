@@ -1,5 +1,7 @@
 #include "platform/core/file.h"
 
+#include "resources/string_ids.h"
+#include "resources/string_table.h"
 #include "tests/support/temp_dir.h"
 
 #include <gtest/gtest.h>
@@ -116,7 +118,7 @@ TEST(FileReading, AFileLongerThanItsCapIsRefusedBeforeItIsRead) {
     FAIL();
   } catch (const CFileException& e) {
     EXPECT_EQ(e.m_cause, CFileException::tooLarge);
-    EXPECT_STREQ(e.what(), (huge + " is too large to be read.").c_str());
+    EXPECT_STREQ(e.what(), FormatResString(IDS_FILE_TOO_LARGE, huge).c_str());
   }
   CFile file;
   file.OpenForReading(path, 10);

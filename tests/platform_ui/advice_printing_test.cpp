@@ -8,6 +8,8 @@
 #include "project/advice_rich_edit.h"
 #include "project/web_data.h"
 #include "project/web_project.h"
+#include "resources/string_ids.h"
+#include "resources/string_table.h"
 #include "tests/platform_ui/qt_app.h"
 #include "tests/support/temp_dir.h"
 
@@ -118,7 +120,7 @@ TEST_F(AdvicePrinting, ThreePagesCarryTheFooterAndNumbersOneToThree) {
   std::string all;
   for (int page = 1; page <= 3; ++page) {
     std::string text = PageText(pdf, page);
-    EXPECT_EQ(Count(text, kPrintFooterText), 1) << "page " << page << "\n" << text;
+    EXPECT_EQ(Count(text, LoadResString(IDS_PRINT_FOOTER)), 1) << "page " << page << "\n" << text;
     EXPECT_NE(text.find("\n" + std::to_string(page) + "\n"), std::string::npos) << "page " << page << "\n"
                                                                                 << text;
     all += text;
@@ -157,7 +159,7 @@ TEST_F(AdvicePrinting, EmptyNoticeLinePrintsNeitherFooterNorNumbers) {
   ASSERT_EQ(PageCount(pdf), 2);
   for (int page = 1; page <= 2; ++page) {
     std::string text = PageText(pdf, page);
-    EXPECT_EQ(text.find(kPrintFooterText), std::string::npos);
+    EXPECT_EQ(text.find(LoadResString(IDS_PRINT_FOOTER)), std::string::npos);
     EXPECT_EQ(text.find("\n" + std::to_string(page) + "\n"), std::string::npos) << text;
   }
 }
@@ -201,19 +203,20 @@ TEST_F(AdvicePrinting, ReplacementKeepsTheMarkersFormat) {
 TEST_F(AdvicePrinting, MissingDocumentAndCancelledDialog) {
   CWebProject project;
   project.PrintAdvice(nullptr, ADVICE_GENERAL, nullptr, nullptr);
-  EXPECT_EQ(messages, std::vector<std::string>{kAdviceFileMissingText});
+  EXPECT_EQ(messages, std::vector<std::string>{LoadResString(IDS_ADVICE_FILE_MISSING)});
   EXPECT_EQ(dialogs, 0);
 
   messages.clear();
   dir.Write("general.rtf", "{\\rtf1 {\\*\\generator only}}");
   project.PrintAdvice(nullptr, ADVICE_GENERAL, nullptr, nullptr);
-  EXPECT_EQ(messages, std::vector<std::string>{kAdviceFileMissingText}) << "a document without text";
+  EXPECT_EQ(messages, std::vector<std::string>{LoadResString(IDS_ADVICE_FILE_MISSING)})
+      << "a document without text";
 
   messages.clear();
   dir.Write("general.rtf", NumberedLines(2));
   cancel = true;
   project.PrintAdvice(nullptr, ADVICE_GENERAL, nullptr, nullptr);
-  EXPECT_EQ(messages, std::vector<std::string>{kPrintFailedText});
+  EXPECT_EQ(messages, std::vector<std::string>{LoadResString(IDS_PRINT_FAILED)});
   EXPECT_EQ(dialogs, 1);
   EXPECT_FALSE(std::filesystem::exists(pdf));
 }
@@ -249,7 +252,7 @@ TEST_F(AdvicePrinting, WebDataAdviceDocumentsPrint) {
       project.PrintAdvice(nullptr, ADVICE_GENERAL, nullptr, nullptr);
       EXPECT_TRUE(messages.empty()) << entry.path();
       EXPECT_GE(PageCount(pdf), 1) << entry.path();
-      EXPECT_NE(PageText(pdf, 1).find(kPrintFooterText), std::string::npos) << entry.path();
+      EXPECT_NE(PageText(pdf, 1).find(LoadResString(IDS_PRINT_FOOTER)), std::string::npos) << entry.path();
       ++printed;
     }
   if (printed == 0)

@@ -2,6 +2,8 @@
 #include "platform/ui/bitmap_adapter.h"
 #include "platform/ui/dialog.h"
 #include "platform/ui/property_page.h"
+#include "resources/string_ids.h"
+#include "resources/string_table.h"
 #include "tests/platform_ui/ui_test_support.h"
 
 #include <QPainter>
@@ -141,7 +143,7 @@ TEST(CommandDispatch, RunningOutOfMemoryIsReportedAndEndsOnlyTheHandler) {
   ASSERT_TRUE(page.EnsureCreated());
   page.ClickDlgItem(2003);
   ASSERT_EQ(recorder.messages.size(), 1u);
-  EXPECT_EQ(recorder.messages[0], "There is not enough memory to finish this. Your work is kept.");
+  EXPECT_EQ(recorder.messages[0], LoadResString(IDS_OUT_OF_MEMORY));
   page.ClickDlgItem(2003);
   EXPECT_EQ(clicks, 2);
   EXPECT_EQ(recorder.messages.size(), 1u);

@@ -88,8 +88,7 @@ TEST(FileDialog, CurrentFolderFollowsTheDialogUnlessTold) {
 TEST(FileDialog, FilterBecomesQtNameFiltersInBothCases) {
   EXPECT_EQ(ParseFileFilter("Documents (*.txt;*.rtf)|*.txt;*.rtf|Rich Text Format (*.rtf)|*.rtf|"),
             (QStringList{"Documents (*.txt *.TXT *.rtf *.RTF)", "Rich Text Format (*.rtf *.RTF)"}));
-  EXPECT_EQ(ParseFileFilter("Folivo documents (*.fvw)|*.fvw||"),
-            QStringList{"Folivo documents (*.fvw *.FVW)"});
+  EXPECT_EQ(ParseFileFilter("Project files (*.fvw)|*.fvw||"), QStringList{"Project files (*.fvw *.FVW)"});
   EXPECT_TRUE(ParseFileFilter("").isEmpty());
 }
 

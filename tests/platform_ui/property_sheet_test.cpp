@@ -85,10 +85,10 @@ TEST_F(PropertySheetTest, WizardBandHoldsTheStandardButtons) {
     // The page inside an 11-pixel margin, the band below it.
     EXPECT_EQ(sheet.size(), QSize(11 + 570 + 11, 11 + 406 + 11 + 50));
     EXPECT_EQ(sheet.GetActivePage()->mapTo(&sheet, QPoint(0, 0)), QPoint(11, 11));
-    for (int id : {12323, 12324, 12325, 2, 9})
+    for (int id : {ID_WIZBACK, ID_WIZNEXT, ID_WIZFINISH, IDCANCEL, IDHELP})
       EXPECT_NE(sheet.GetDlgItem(id), nullptr) << id;
-    EXPECT_TRUE(sheet.GetDlgItem(12324)->isVisible());
-    EXPECT_EQ(sheet.GetDlgItem(57670), nullptr);
+    EXPECT_TRUE(sheet.GetDlgItem(ID_WIZNEXT)->isVisible());
+    EXPECT_EQ(sheet.GetDlgItem(ID_HELP), nullptr);
     sheet.EndDialog(0);
   });
 }

@@ -5,6 +5,8 @@
 #include "project/advice_rich_edit.h"
 #include "project/web_data.h"
 #include "project/web_project.h"
+#include "resources/string_ids.h"
+#include "resources/string_table.h"
 #include "tests/support/temp_dir.h"
 
 #include <gtest/gtest.h>
@@ -224,7 +226,7 @@ TEST_F(PrintAdviceFlow, PrintsEveryPageWithFooterAndNumber) {
   dir.Write("general.rtf", std::string(250, 'g'));
   // Footer y: 6450 - (83 + 17); number one inch from the right paper edge,
   // a quarter inch above the footer.
-  const std::string footer = std::string("text centre 2475,6350 ") + kPrintFooterText;
+  const std::string footer = std::string("text centre 2475,6350 ") + LoadResString(IDS_PRINT_FOOTER);
   EXPECT_EQ(Print(ADVICE_GENERAL), (std::vector<std::string>{kCreate,
                                                              "limit 2000000",
                                                              kDialog,
@@ -278,19 +280,21 @@ TEST_F(PrintAdviceFlow, GeneralModeReplacesNothing) {
 
 TEST_F(PrintAdviceFlow, Failures) {
   // Missing document: the message, no dialog.
-  EXPECT_EQ(Print(ADVICE_GENERAL),
-            (std::vector<std::string>{kCreate, std::string("message ") + kAdviceFileMissingText}));
+  EXPECT_EQ(
+      Print(ADVICE_GENERAL),
+      (std::vector<std::string>{kCreate, std::string("message ") + LoadResString(IDS_ADVICE_FILE_MISSING)}));
   // A document without text counts as missing.
   dir.Write("general.rtf", "");
-  EXPECT_EQ(Print(ADVICE_GENERAL).back(), std::string("message ") + kAdviceFileMissingText);
+  EXPECT_EQ(Print(ADVICE_GENERAL).back(), std::string("message ") + LoadResString(IDS_ADVICE_FILE_MISSING));
   // A folder in place of the document.
   std::filesystem::create_directory(dir / "finish.rtf");
-  EXPECT_EQ(Print(ADVICE_FINISH).back(), std::string("message ") + kAdviceFileMissingText);
+  EXPECT_EQ(Print(ADVICE_FINISH).back(), std::string("message ") + LoadResString(IDS_ADVICE_FILE_MISSING));
 
   dir.Write("general.rtf", "text");
   cancel = true;
-  EXPECT_EQ(Print(ADVICE_GENERAL), (std::vector<std::string>{kCreate, "limit 2000000", kDialog,
-                                                             std::string("message ") + kPrintFailedText}));
+  EXPECT_EQ(Print(ADVICE_GENERAL),
+            (std::vector<std::string>{kCreate, "limit 2000000", kDialog,
+                                      std::string("message ") + LoadResString(IDS_PRINT_FAILED)}));
 
   failCreate = true;
   EXPECT_EQ(Print(ADVICE_GENERAL), (std::vector<std::string>{kCreate}));

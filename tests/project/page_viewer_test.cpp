@@ -4,6 +4,8 @@
 #include "platform/core/message_window.h"
 #include "project/web_data.h"
 #include "project/web_project.h"
+#include "resources/string_ids.h"
+#include "resources/string_table.h"
 #include "tests/support/viewer_env.h"
 
 #include <gtest/gtest.h>
@@ -116,7 +118,7 @@ TEST_F(PageViewer, NextPreviewQuitsTheEarlierViewerFirst) {
 TEST_F(PageViewer, OpenNotAnsweredWithTheOpenAnswerGives5107) {
   Mode("open-fails");
   m_project.ViewPage(-1);
-  EXPECT_EQ(m_env.m_messages, std::vector<std::string>{"Sorry, the web page could not be opened."});
+  EXPECT_EQ(m_env.m_messages, std::vector<std::string>{LoadResString(IDS_DOCUMENT_FAILED)});
   EXPECT_EQ(TempFile(), RequestFor(Page("index.htm")));
 }
 
@@ -125,7 +127,7 @@ TEST_F(PageViewer, ViewerThatNeverAnswersIsEndedAfterTheSearchesAndGives5106) {
   auto start = std::chrono::steady_clock::now();
   m_project.ViewPage(-1);
   auto took = std::chrono::steady_clock::now() - start;
-  EXPECT_EQ(m_env.m_messages, std::vector<std::string>{"Sorry, the web viewer could not be opened."});
+  EXPECT_EQ(m_env.m_messages, std::vector<std::string>{LoadResString(IDS_VIEWER_FAILED)});
   EXPECT_FALSE(std::filesystem::exists(m_env.TempFilePath()));
   EXPECT_EQ(g_viewerWnd, 0u);
   // The searches are spread over their span, not over in a few milliseconds.
@@ -140,7 +142,7 @@ TEST_F(PageViewer, ViewerThatEndsAtOnceGives5106WithoutWaitingOutTheSearches) {
   auto start = std::chrono::steady_clock::now();
   m_project.ViewPage(-1);
   auto took = std::chrono::steady_clock::now() - start;
-  EXPECT_EQ(m_env.m_messages, std::vector<std::string>{"Sorry, the web viewer could not be opened."});
+  EXPECT_EQ(m_env.m_messages, std::vector<std::string>{LoadResString(IDS_VIEWER_FAILED)});
   EXPECT_EQ(m_env.PidsThatLogged("start").size(), 1u) << m_env.Log();
   EXPECT_LT(took, std::chrono::milliseconds(kViewerSearchSpanMs / 10));
   EXPECT_FALSE(std::filesystem::exists(m_env.TempFilePath()));
@@ -160,8 +162,7 @@ TEST_F(PageViewer, ViewerProgramThatCannotStartGives5106) {
     m_env.m_messages.clear();
     m_env.UseViewer(webData.Path(), entries);
     m_project.ViewPage(-1);
-    EXPECT_EQ(m_env.m_messages, std::vector<std::string>{"Sorry, the web viewer could not be opened."})
-        << entries;
+    EXPECT_EQ(m_env.m_messages, std::vector<std::string>{LoadResString(IDS_VIEWER_FAILED)}) << entries;
   }
   EXPECT_FALSE(std::filesystem::exists(m_env.TempFilePath()));
 }
@@ -182,7 +183,7 @@ TEST_F(PageViewer, DocumentThatCannotBeShownGives5107AndKeepsTheRunningViewer) {
     m_env.m_messages.clear();
     m_project.m_folder = folder;
     m_project.ViewPage(static_cast<std::int16_t>(which));
-    EXPECT_EQ(m_env.m_messages, std::vector<std::string>{"Sorry, the web page could not be opened."})
+    EXPECT_EQ(m_env.m_messages, std::vector<std::string>{LoadResString(IDS_DOCUMENT_FAILED)})
         << folder.size() << " " << which;
   }
   std::vector<int> started = m_env.PidsThatLogged("start");

@@ -5,6 +5,8 @@
 #include "platform/core/sec_jpeg.h"
 #include "project/pictures.h"
 #include "project/web_project.h"
+#include "resources/string_ids.h"
+#include "resources/string_table.h"
 #include "tests/support/jpeg_markers.h"
 #include "tests/support/temp_dir.h"
 
@@ -21,9 +23,8 @@
 
 namespace {
 
-constexpr const char* kOpenFailed = "Sorry, the picture could not be opened.";
-constexpr const char* kMissing =
-    "One or more of the web pictures could not be found. Please select the picture again.";
+const std::string kOpenFailed = LoadResString(IDS_PICTURE_OPEN_FAILED);
+const std::string kMissing = LoadResString(IDS_PICTURES_MISSING);
 
 struct MessageRecorder {
   MessageRecorder() {

@@ -2,6 +2,8 @@
 #include "platform/core/message_box.h"
 #include "project/project_file.h"
 #include "project/web_project.h"
+#include "resources/string_ids.h"
+#include "resources/string_table.h"
 #include "tests/support/temp_dir.h"
 
 #include <gtest/gtest.h>
@@ -13,7 +15,7 @@
 
 namespace {
 
-constexpr const char* kRejected = "Sorry, the file is out-of-date or has been corrupted.";
+const std::string kRejected = LoadResString(IDS_FILE_CORRUPTED);
 
 struct MessageRecorder {
   MessageRecorder() {

@@ -17,14 +17,12 @@
 
 namespace {
 
-constexpr int kCopyright = 1017, kFrame = 1201;
-
 CRichEditCtrl& Box(CDialog& dialog) {
   return *dynamic_cast<CRichEditCtrl*>(dialog.GetDlgItem(IDC_EDIT_TEXT));
 }
 
 QColor FrameCentre(CDialog& dialog) {
-  RECT frame = dialog.GetDlgItemClientRect(kFrame);
+  RECT frame = dialog.GetDlgItemClientRect(IDC_CAPTION_FRAME);
   return ShownColour(dialog, (frame.left + frame.right) / 2, (frame.top + frame.bottom) / 2);
 }
 
@@ -90,14 +88,14 @@ TEST_F(CaptionDialog, OkStoresTheBoxCutToItsLimitAndSaves) {
       {"copyright sign into an empty box",
        [](CDialog& d) {
          Box(d).SetWindowText("");
-         d.ClickDlgItem(kCopyright);
+         d.ClickDlgItem(IDC_COPYRIGHT);
        },
        "\xA9"},
       {"copyright sign after a selected word",
        [](CDialog& d) {
          Box(d).SetWindowText("Photo");
          Box(d).SetSel(0, 5);
-         d.ClickDlgItem(kCopyright);
+         d.ClickDlgItem(IDC_COPYRIGHT);
          CHARRANGE caret{};
          Box(d).GetSel(caret);
          EXPECT_EQ(caret.cpMin, 6);
@@ -107,7 +105,7 @@ TEST_F(CaptionDialog, OkStoresTheBoxCutToItsLimitAndSaves) {
       {"copyright sign into a full box",
        [](CDialog& d) {
          Box(d).SetWindowText(std::string(255, 'y'));
-         d.ClickDlgItem(kCopyright);
+         d.ClickDlgItem(IDC_COPYRIGHT);
        },
        std::string(255, 'y')},
   };

@@ -2,6 +2,7 @@
 
 #include "platform/core/file.h"
 #include "resources/resource_ids.h"
+#include "resources/string_table.h"
 #include "tests/platform_ui/ui_test_support.h"
 #include "tests/wizard/modal_answers.h"
 #include "tests/wizard/pdf_printer.h"
@@ -15,7 +16,6 @@
 
 namespace {
 
-constexpr int kPageListText = 1107, kFolderText = 1106;
 const char* const kPageFiles[] = {"index.htm", "page2.htm", "page3.htm"};
 
 // A project whose viewer is only recorded.
@@ -67,10 +67,8 @@ TEST_F(FinishPage, TextsAndBackFollowTheStartedPages) {
   for (const Case& c : cases) {
     Start(c.p1, c.p2, c.p3);
     CFinishPage& page = Open();
-    EXPECT_EQ(page.GetDlgItemText(kPageListText),
-              std::string("Congratulations! You have created your very own web pages named: ") + c.pages)
-        << c.pages;
-    EXPECT_EQ(page.GetDlgItemText(kFolderText), "They are located in: " + dir.Path() + ".");
+    EXPECT_EQ(page.GetDlgItemText(IDC_TEXT3), LoadResString(IDS_FINISH_PAGES) + c.pages) << c.pages;
+    EXPECT_EQ(page.GetDlgItemText(IDC_TEXT2), LoadResString(IDS_FINISH_LOCATION) + dir.Path() + ".");
     page.ClickDlgItem(IDC_BACK);
     EXPECT_EQ(sheet.ActiveIndex(), PAGE_BUILDER) << c.pages;
     EXPECT_EQ(g_project->m_curPage, c.backTo) << c.pages;
@@ -97,7 +95,7 @@ TEST_F(FinishPage, ShowingItWritesThePagesAndTheProjectItNames) {
   ASSERT_EQ(messages.messages.size(), 1u);
   EXPECT_NE(messages.messages[0].find(dir / "gone/Volcanoes.fvw"), std::string::npos) << messages.messages[0];
   EXPECT_EQ(sheet.ActiveIndex(), PAGE_FINISH);
-  EXPECT_EQ(page.GetDlgItemText(kFolderText), "They are located in: " + dir / "gone" + ".");
+  EXPECT_EQ(page.GetDlgItemText(IDC_TEXT2), LoadResString(IDS_FINISH_LOCATION) + dir / "gone" + ".");
 }
 
 TEST_F(FinishPage, ViewPagesWritesFreshPagesAndShowsTheFirst) {
@@ -177,8 +175,8 @@ TEST_F(FinishPage, PrintThisInformationFillsInThePagesAndTheFolder) {
   EXPECT_NE(text.find(squeeze("index.htm, page2.htm and page3.htm.")), std::string::npos) << text;
   EXPECT_NE(text.find(squeeze("/home/ann/Volcanoes.")), std::string::npos) << text;
   EXPECT_EQ(text.find("XXX"), std::string::npos);
-  EXPECT_EQ(text.find(squeeze("Congratulations! You have created")), std::string::npos);
-  EXPECT_EQ(text.find(squeeze("They are located in: ")), std::string::npos);
+  EXPECT_EQ(text.find(squeeze(LoadResString(IDS_FINISH_PAGES))), std::string::npos);
+  EXPECT_EQ(text.find(squeeze(LoadResString(IDS_FINISH_LOCATION))), std::string::npos);
 }
 
 // The folder's letters, not the bytes of its UTF-8 name, on the page and on
@@ -188,7 +186,7 @@ TEST_F(FinishPage, AFolderWithAccentedLettersShowsAndPrintsAsNamed) {
   g_project->m_folder = "/home/ann/M\xC3\xBCller Caf\xC3\xA9";
   Start(true, false, false);
   CFinishPage& page = Open();
-  EXPECT_NE(page.GetDlgItemText(kFolderText).find("/home/ann/M\xFCller Caf\xE9."), std::string::npos);
+  EXPECT_NE(page.GetDlgItemText(IDC_TEXT2).find("/home/ann/M\xFCller Caf\xE9."), std::string::npos);
   page.ClickDlgItem(IDC_PRINT_INFO);
   ASSERT_EQ(printer.printed, 1);
   // The name may wrap at its space.

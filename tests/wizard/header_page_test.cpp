@@ -10,8 +10,6 @@
 
 namespace {
 
-constexpr int kAuthor = 1018, kDate = 1020, kHeadline = 1021;
-
 class HeaderPageTest : public ElementPageTest {
 protected:
   CHeaderPage& Open(int webPage) {
@@ -27,18 +25,18 @@ TEST_F(HeaderPageTest, FirstWebPageShowsAllThreeFieldsAndOkStoresAndSaves) {
   Page().SetText(ELEMENT_DATE, "May 1");
   Page().SetText(ELEMENT_HEADLINE, "Frogs");
   CHeaderPage& page = Open(0);
-  for (int id : {kAuthor, kDate, kHeadline, 2018, 2019, 2020})
+  for (int id : {IDC_AUTHOR, IDC_DATE, IDC_HEADLINE, IDC_AUTHOR_LABEL, IDC_DATE_LABEL, IDC_HEADLINE_LABEL})
     EXPECT_TRUE(page.GetDlgItem(id)->isVisible()) << id;
-  EXPECT_EQ(page.GetDlgItemText(kAuthor), "Ann");
-  EXPECT_EQ(page.GetDlgItemText(kDate), "May 1");
-  EXPECT_EQ(page.GetDlgItemText(kHeadline), "Frogs");
-  EXPECT_EQ(QApplication::focusWidget(), page.GetDlgItem(kHeadline));
+  EXPECT_EQ(page.GetDlgItemText(IDC_AUTHOR), "Ann");
+  EXPECT_EQ(page.GetDlgItemText(IDC_DATE), "May 1");
+  EXPECT_EQ(page.GetDlgItemText(IDC_HEADLINE), "Frogs");
+  EXPECT_EQ(QApplication::focusWidget(), page.GetDlgItem(IDC_HEADLINE));
 
-  QTest::keyClick(page.GetDlgItem(kHeadline), Qt::Key_End);
-  QTest::keyClicks(page.GetDlgItem(kHeadline), " and toads");
-  QTest::mouseClick(page.GetDlgItem(kAuthor), Qt::LeftButton);
-  QTest::keyClick(page.GetDlgItem(kAuthor), Qt::Key_End);
-  QTest::keyClicks(page.GetDlgItem(kAuthor), "a L\xC3\xB8vik");
+  QTest::keyClick(page.GetDlgItem(IDC_HEADLINE), Qt::Key_End);
+  QTest::keyClicks(page.GetDlgItem(IDC_HEADLINE), " and toads");
+  QTest::mouseClick(page.GetDlgItem(IDC_AUTHOR), Qt::LeftButton);
+  QTest::keyClick(page.GetDlgItem(IDC_AUTHOR), Qt::Key_End);
+  QTest::keyClicks(page.GetDlgItem(IDC_AUTHOR), "a L\xC3\xB8vik");
   page.ClickDlgItem(IDC_ELEMENT_OK);
 
   EXPECT_EQ(Text(ELEMENT_HEADLINE), "Frogs and toads");
@@ -51,10 +49,10 @@ TEST_F(HeaderPageTest, FirstWebPageShowsAllThreeFieldsAndOkStoresAndSaves) {
 TEST_F(HeaderPageTest, LaterWebPagesHideNameAndDateAndWriteThemBackUnchanged) {
   Page(1).SetText(ELEMENT_AUTHOR, "left over");
   CHeaderPage& page = Open(1);
-  for (int id : {kAuthor, kDate, 2018, 2019})
+  for (int id : {IDC_AUTHOR, IDC_DATE, IDC_AUTHOR_LABEL, IDC_DATE_LABEL})
     EXPECT_FALSE(page.GetDlgItem(id)->isVisible()) << id;
-  EXPECT_TRUE(page.GetDlgItem(kHeadline)->isVisible());
-  QTest::keyClicks(page.GetDlgItem(kHeadline), "Page two");
+  EXPECT_TRUE(page.GetDlgItem(IDC_HEADLINE)->isVisible());
+  QTest::keyClicks(page.GetDlgItem(IDC_HEADLINE), "Page two");
   page.ClickDlgItem(IDC_ELEMENT_OK);
   EXPECT_EQ(Text(ELEMENT_HEADLINE, 1), "Page two");
   EXPECT_EQ(Text(ELEMENT_AUTHOR, 1), "left over");
@@ -63,7 +61,7 @@ TEST_F(HeaderPageTest, LaterWebPagesHideNameAndDateAndWriteThemBackUnchanged) {
 
   // Back on page 1 the fields show again.
   Open(0);
-  EXPECT_TRUE(page.GetDlgItem(kAuthor)->isVisible());
+  EXPECT_TRUE(page.GetDlgItem(IDC_AUTHOR)->isVisible());
 }
 
 struct FieldCase {
@@ -81,7 +79,7 @@ TEST_F(HeaderPageTest, OkStoresAtMost255CharactersPerField) {
   for (const FieldCase& c : cases) {
     Page().SetText(ELEMENT_DATE, "old");
     CHeaderPage& page = Open(0);
-    for (int id : {kAuthor, kDate, kHeadline})
+    for (int id : {IDC_AUTHOR, IDC_DATE, IDC_HEADLINE})
       RichEdit(page, id).SetWindowText(c.typed);
     page.ClickDlgItem(IDC_ELEMENT_OK);
     for (int element : {ELEMENT_AUTHOR, ELEMENT_DATE, ELEMENT_HEADLINE}) {
@@ -95,13 +93,13 @@ TEST_F(HeaderPageTest, OkStoresAtMost255CharactersPerField) {
 TEST_F(HeaderPageTest, CancelStoresNothingAndReopeningShowsTheStoredTexts) {
   Page().SetText(ELEMENT_HEADLINE, "Kept");
   CHeaderPage& page = Open(0);
-  QTest::keyClicks(page.GetDlgItem(kHeadline), "typed ");
+  QTest::keyClicks(page.GetDlgItem(IDC_HEADLINE), "typed ");
   page.ClickDlgItem(IDC_ELEMENT_CANCEL);
   EXPECT_EQ(sheet.ActiveIndex(), PAGE_BUILDER);
   EXPECT_EQ(Text(ELEMENT_HEADLINE), "Kept");
   EXPECT_FALSE(CFile::GetStatus(dir / "walk.fvw"));
   Open(0);
-  EXPECT_EQ(page.GetDlgItemText(kHeadline), "Kept");
+  EXPECT_EQ(page.GetDlgItemText(IDC_HEADLINE), "Kept");
 }
 
 TEST_F(HeaderPageTest, CutCopyPasteActOnTheFieldLastFocused) {
@@ -109,22 +107,22 @@ TEST_F(HeaderPageTest, CutCopyPasteActOnTheFieldLastFocused) {
   // Right after activation: the headline.
   QApplication::clipboard()->setText("Headline");
   page.ClickDlgItem(IDC_PASTE);
-  EXPECT_EQ(page.GetDlgItemText(kHeadline), "Headline");
-  EXPECT_EQ(QApplication::focusWidget(), page.GetDlgItem(kHeadline));
+  EXPECT_EQ(page.GetDlgItemText(IDC_HEADLINE), "Headline");
+  EXPECT_EQ(QApplication::focusWidget(), page.GetDlgItem(IDC_HEADLINE));
 
-  QTest::mouseClick(page.GetDlgItem(kDate), Qt::LeftButton);
+  QTest::mouseClick(page.GetDlgItem(IDC_DATE), Qt::LeftButton);
   page.GetDlgItem(IDC_PASTE)->setFocus(); // pressing a button takes the focus
   QApplication::clipboard()->setText("June");
   page.ClickDlgItem(IDC_PASTE);
-  EXPECT_EQ(page.GetDlgItemText(kDate), "June");
-  EXPECT_EQ(page.GetDlgItemText(kHeadline), "Headline");
-  EXPECT_EQ(QApplication::focusWidget(), page.GetDlgItem(kDate));
+  EXPECT_EQ(page.GetDlgItemText(IDC_DATE), "June");
+  EXPECT_EQ(page.GetDlgItemText(IDC_HEADLINE), "Headline");
+  EXPECT_EQ(QApplication::focusWidget(), page.GetDlgItem(IDC_DATE));
 
-  RichEdit(page, kDate).SetSel(0, 2);
+  RichEdit(page, IDC_DATE).SetSel(0, 2);
   page.ClickDlgItem(IDC_CUT);
-  EXPECT_EQ(page.GetDlgItemText(kDate), "ne");
+  EXPECT_EQ(page.GetDlgItemText(IDC_DATE), "ne");
   EXPECT_EQ(QApplication::clipboard()->text(), "Ju");
-  RichEdit(page, kDate).SetSel(0, -1);
+  RichEdit(page, IDC_DATE).SetSel(0, -1);
   page.ClickDlgItem(IDC_COPY);
   EXPECT_EQ(QApplication::clipboard()->text(), "ne");
 }
@@ -132,18 +130,18 @@ TEST_F(HeaderPageTest, CutCopyPasteActOnTheFieldLastFocused) {
 TEST_F(HeaderPageTest, OnlyTheFirstPaintAfterActivationMovesTheFocus) {
   CHeaderPage& page = Open(0);
   EXPECT_EQ(page.m_headlineFocused, 1);
-  QTest::mouseClick(page.GetDlgItem(kDate), Qt::LeftButton);
+  QTest::mouseClick(page.GetDlgItem(IDC_DATE), Qt::LeftButton);
   page.repaint();
-  EXPECT_EQ(QApplication::focusWidget(), page.GetDlgItem(kDate));
+  EXPECT_EQ(QApplication::focusWidget(), page.GetDlgItem(IDC_DATE));
   Open(0);
-  EXPECT_EQ(QApplication::focusWidget(), page.GetDlgItem(kHeadline));
+  EXPECT_EQ(QApplication::focusWidget(), page.GetDlgItem(IDC_HEADLINE));
 }
 
 TEST_F(HeaderPageTest, PastedBoldRedTextShowsPlainNextTime) {
   CHeaderPage& page = Open(0);
   PutHtmlOnClipboard("<b><span style=\"color:#ff0000\">Red</span></b>");
   page.ClickDlgItem(IDC_PASTE);
-  CRichEditCtrl& headline = RichEdit(page, kHeadline);
+  CRichEditCtrl& headline = RichEdit(page, IDC_HEADLINE);
   // Whatever format the paste brought stays until the field is filled again.
   CHARFORMAT loud;
   loud.dwMask = CFM_BOLD | CFM_COLOR;

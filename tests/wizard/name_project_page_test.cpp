@@ -2,6 +2,7 @@
 
 #include "project/web_project.h"
 #include "resources/resource_ids.h"
+#include "resources/string_table.h"
 #include "tests/platform_ui/ui_test_support.h"
 #include "tests/support/temp_dir.h"
 #include "tests/wizard/modal_answers.h"
@@ -22,7 +23,7 @@ namespace fs = std::filesystem;
 namespace {
 
 std::string CouldNotCreate(const std::string& path) {
-  return path + " could not be created.\n\nPlease select a new folder name.";
+  return FormatResString(IDS_NEW_FOLDER_FAILED, path);
 }
 
 class NameProjectPage : public testing::Test {

@@ -17,7 +17,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr int kDiagram = 1202;
 constexpr const char* kBanners[] = {"IDB_BITMAP46", "IDB_BITMAP47", "IDB_BITMAP48"};
 
 // The cell rectangle k in diagram pixels.
@@ -46,10 +45,10 @@ protected:
   }
   // A release over pixel (x, y) of the diagram bitmap.
   void ClickDiagram(int x, int y) {
-    const RECT r = m_page->GetDlgItemClientRect(kDiagram);
+    const RECT r = m_page->GetDlgItemClientRect(IDC_PAGE_DIAGRAM);
     ClickAt(m_page, {r.left + x, r.top + y});
   }
-  QImage Diagram() const { return ShownImage(*m_page, kDiagram); }
+  QImage Diagram() const { return ShownImage(*m_page, IDC_PAGE_DIAGRAM); }
   // Whether cell k shows the done art (true), the to-do art (false); the
   // lines shared with neighbours are left out.
   void ExpectCell(int k, bool done) {

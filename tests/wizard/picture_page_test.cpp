@@ -27,8 +27,6 @@
 
 namespace {
 
-constexpr int kClear = 1017, kPaste = 1014, kSelectFile = 1015, kEnterCaption = 1016, kFrame = 1013;
-
 std::string TempFolder() {
   char buffer[256];
   return GetTempPath(sizeof buffer, buffer) ? std::string(buffer) : std::string();
@@ -78,7 +76,7 @@ protected:
     g_project->ReloadPicture(0, ELEMENT_PICTURE1);
   }
   QColor PreviewColour(CPicturePage& page) {
-    RECT frame = page.GetDlgItemClientRect(kFrame);
+    RECT frame = page.GetDlgItemClientRect(IDC_PICTURE_FRAME);
     return ShownColour(page, (frame.left + frame.right) / 2, (frame.top + frame.bottom) / 2);
   }
   static bool Near(QColor a, QColor b) {
@@ -110,7 +108,7 @@ TEST_F(PicturePage, PastedBitmapIsKeptAsATemporaryFileAndStoredAsJpegOnOk) {
   CPicturePage& page = Open();
   const QColor empty = PreviewColour(page);
   const std::string name = PastedName(4711);
-  page.ClickDlgItem(kPaste);
+  page.ClickDlgItem(IDC_PASTE_PICTURE);
 
   EXPECT_TRUE(messages.messages.empty());
   EXPECT_EQ(clipboard.closed, 1);
@@ -129,7 +127,7 @@ TEST_F(PicturePage, PastedBitmapIsKeptAsATemporaryFileAndStoredAsJpegOnOk) {
   // A paste drawing the same number writes over the same file.
   clipboard.SetDib(PackedDibFromImage(SolidImage(640, 480, Qt::blue)));
   SeedPictureNumbers(4711);
-  page.ClickDlgItem(kPaste);
+  page.ClickDlgItem(IDC_PASTE_PICTURE);
   EXPECT_EQ(QImage(QString::fromStdString(temporary)).pixelColor(5, 5), QColor(Qt::blue));
   EXPECT_TRUE(Near(PreviewColour(page), Qt::blue));
 
@@ -151,19 +149,16 @@ TEST_F(PicturePage, PasteWithoutAUsableBitmapChangesNothing) {
     std::vector<std::string> messages;
   };
   const Case cases[] = {
-      {"text only",
-       [](FakeClipboard& c) { c.text = "Volcano"; },
-       {"There is not an image on the clipboard."}},
+      {"text only", [](FakeClipboard& c) { c.text = "Volcano"; }, {LoadResString(IDS_NO_CLIPBOARD_IMAGE)}},
       {"bitmap offered but empty",
        [](FakeClipboard& c) { c.offersDib = true; },
-       {"There is not an image on the clipboard."}},
+       {LoadResString(IDS_NO_CLIPBOARD_IMAGE)}},
       {"picture too large to take",
        [](FakeClipboard& c) {
          c.offersDib = true;
          c.tooLarge = true;
        },
-       {"The picture on the clipboard is too large to paste. Make it smaller in a drawing program, then copy it "
-        "again."}},
+       {LoadResString(IDS_CLIPBOARD_IMAGE_TOO_LARGE)}},
       {"clipboard held by another program",
        [](FakeClipboard& c) {
          c.SetDib(PackedDibFromImage(SolidImage(8, 8, Qt::red)));
@@ -176,14 +171,14 @@ TEST_F(PicturePage, PasteWithoutAUsableBitmapChangesNothing) {
          dib.resize(100);
          c.SetDib(dib);
        },
-       {"Sorry, the clipboard image could not be converted."}},
+       {LoadResString(IDS_CLIPBOARD_CONVERT_FAILED)}},
   };
   for (const Case& c : cases) {
     FakeClipboard clipboard;
     c.fill(clipboard);
     messages.messages.clear();
     CPicturePage& page = Open();
-    page.ClickDlgItem(kPaste);
+    page.ClickDlgItem(IDC_PASTE_PICTURE);
     EXPECT_EQ(messages.messages, c.messages) << c.what;
     EXPECT_EQ(Slot(), nullptr) << c.what;
     EXPECT_EQ(g_project->m_pictureChanged, 0) << c.what;
@@ -199,7 +194,7 @@ TEST_F(PicturePage, CancelAfterSelectFileReadsTheStoredPictureBack) {
       StorePicture(Qt::red);
     CPicturePage& page = Open();
     ChooseFile(chosen);
-    page.ClickDlgItem(kSelectFile);
+    page.ClickDlgItem(IDC_SELECT_PICTURE);
     EXPECT_TRUE(Near(PreviewColour(page), Qt::blue)) << stored;
     page.ClickDlgItem(IDC_ELEMENT_CANCEL);
     EXPECT_EQ(sheet.ActiveIndex(), PAGE_BUILDER);
@@ -218,11 +213,11 @@ TEST_F(PicturePage, SelectFileCancelledOrRefusedKeepsThePreviousPicture) {
   CPicturePage& page = Open();
   SECPictureBase* before = Slot();
   ChooseFile("");
-  page.ClickDlgItem(kSelectFile);
+  page.ClickDlgItem(IDC_SELECT_PICTURE);
   EXPECT_EQ(Slot(), before);
 
   ChooseFile(dir.Write("broken.jpg", "not a picture"));
-  page.ClickDlgItem(kSelectFile);
+  page.ClickDlgItem(IDC_SELECT_PICTURE);
   EXPECT_EQ(messages.messages.size(), 1u);
   EXPECT_EQ(Slot(), before);
   EXPECT_TRUE(Near(PreviewColour(page), Qt::red));
@@ -231,7 +226,7 @@ TEST_F(PicturePage, SelectFileCancelledOrRefusedKeepsThePreviousPicture) {
   // A typed name that does not exist is the framework's file error.
   messages.messages.clear();
   ChooseFile(dir / "missing.jpg");
-  page.ClickDlgItem(kSelectFile);
+  page.ClickDlgItem(IDC_SELECT_PICTURE);
   ASSERT_EQ(messages.messages.size(), 1u);
   EXPECT_NE(messages.messages[0].find("missing.jpg"), std::string::npos);
   EXPECT_EQ(Slot(), before);
@@ -268,7 +263,7 @@ TEST_F(PicturePage, SelectFileRefusesWhatIsNotAWholePicture) {
       {"fifo", fifo, "Access to " + fifo + denied},
       {"link to a device", dir / "zero.jpg", "Access to " + (dir / "zero.jpg") + denied},
       {"folder", dir / "folder.jpg", "Access to " + (dir / "folder.jpg") + denied},
-      {"oversized file", huge, huge + " is too large to be read."},
+      {"oversized file", huge, FormatResString(IDS_FILE_TOO_LARGE, huge)},
       {"truncated jpeg", dir.Write("cut.jpg", photo.substr(0, scanData + 40)),
        LoadResString(IDS_PICTURE_OPEN_FAILED)},
       {"corrupt jpeg", dir.Write("corrupt.jpg", corrupt), LoadResString(IDS_PICTURE_OPEN_FAILED)},
@@ -289,7 +284,7 @@ TEST_F(PicturePage, SelectFileRefusesWhatIsNotAWholePicture) {
   for (const Case& c : cases) {
     shown.clear();
     ChooseFile(c.path);
-    page.ClickDlgItem(kSelectFile);
+    page.ClickDlgItem(IDC_SELECT_PICTURE);
     EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr) << c.name;
     if (c.message.empty()) {
       EXPECT_TRUE(shown.empty()) << c.name;
@@ -314,7 +309,7 @@ TEST_F(PicturePage, SelectFileRefusesWhatIsNotAWholePicture) {
 TEST_F(PicturePage, ClearThenCancelPutsTheStoredPictureBack) {
   StorePicture(Qt::red);
   CPicturePage& page = Open();
-  page.ClickDlgItem(kClear);
+  page.ClickDlgItem(IDC_CLEAR_PICTURE);
   EXPECT_EQ(Slot(), nullptr);
   EXPECT_FALSE(Near(PreviewColour(page), Qt::red));
   page.ClickDlgItem(IDC_ELEMENT_CANCEL);
@@ -328,7 +323,7 @@ TEST_F(PicturePage, ClearThenOkSavesAnEmptyElementAndKeepsTheFile) {
   StorePicture(Qt::red);
   const std::string file = ReadBytes(dir / "IMG_P1_1.jpg");
   CPicturePage& page = Open();
-  page.ClickDlgItem(kClear);
+  page.ClickDlgItem(IDC_CLEAR_PICTURE);
   page.ClickDlgItem(IDC_ELEMENT_OK);
   EXPECT_EQ(sheet.ActiveIndex(), PAGE_BUILDER);
   CWebProject reopened;
@@ -354,7 +349,7 @@ TEST_F(PicturePage, CaptionEnteredStaysAfterCancel) {
     dynamic_cast<CRichEditCtrl*>(d.GetDlgItem(IDC_EDIT_TEXT))->SetWindowText("Etna at night");
     d.ClickDlgItem(IDOK);
   }});
-  page.ClickDlgItem(kEnterCaption);
+  page.ClickDlgItem(IDC_ENTER_CAPTION);
   page.ClickDlgItem(IDC_ELEMENT_CANCEL);
   EXPECT_EQ(answers.unexpected, 0);
   EXPECT_EQ(g_project->m_pages[0].TextView(ELEMENT_CAPTION2), "Etna at night");

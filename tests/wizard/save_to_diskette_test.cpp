@@ -6,6 +6,7 @@
 #include "platform/ui/removable_drives.h"
 #include "platform/ui/text_codec.h"
 #include "resources/resource_ids.h"
+#include "resources/string_table.h"
 #include "tests/platform_ui/ui_test_support.h"
 #include "tests/support/small_file_system.h"
 #include "tests/wizard/modal_answers.h"
@@ -156,13 +157,11 @@ TEST_F(SaveToDiskette, RefusedFoldersKeepTheDialogOpen) {
   };
   const std::string a = removable / "a";
   const Case cases[] = {
-      {removable / "missing", "Volcanoes",
-       "Your project could not be created: \"" + removable / "missing" + "\" could not be accessed."},
-      {file, "Volcanoes",
-       "Your project could not be created: unable to create new folder \"" + file + "/Volcanoes\"."},
-      {a, "Taken", "Your project could not be created: unable to create new folder \"" + a + "/Taken\"."},
-      {a, "..", "Your project could not be created: unable to create new folder \"" + a + "/..\"."},
-      {a, "x/y", "Your project could not be created: unable to create new folder \"" + a + "/x/y\"."},
+      {removable / "missing", "Volcanoes", FormatResString(IDS_DRIVE_INACCESSIBLE, removable / "missing")},
+      {file, "Volcanoes", FormatResString(IDS_PROJECT_FOLDER_FAILED, file + "/Volcanoes")},
+      {a, "Taken", FormatResString(IDS_PROJECT_FOLDER_FAILED, a + "/Taken")},
+      {a, "..", FormatResString(IDS_PROJECT_FOLDER_FAILED, a + "/..")},
+      {a, "x/y", FormatResString(IDS_PROJECT_FOLDER_FAILED, a + "/x/y")},
   };
   for (const Case& c : cases) {
     messages.messages.clear();
@@ -195,8 +194,7 @@ TEST_F(SaveToDiskette, FolderTakenAfterTheDialogAsksAgain) {
                               d.ClickDlgItem(IDCANCEL);
                             }});
   EXPECT_EQ(shown, (std::vector<int>{IDD_PROJECT_DRIVE, IDD_PROJECT_DRIVE}));
-  EXPECT_EQ(messages.messages,
-            std::vector<std::string>{target + " could not be created.\n\nPlease select a new project name."});
+  EXPECT_EQ(messages.messages, std::vector<std::string>{FormatResString(IDS_COPY_FOLDER_FAILED, target)});
   EXPECT_TRUE(fs::is_empty(target));
 }
 
@@ -256,7 +254,7 @@ TEST_F(SaveToDiskette, CopiesTheWholeProjectAndKeepsItsOwnFolder) {
     EXPECT_TRUE(messages.messages.empty());
   }
   // The finish page still shows the project's own folder.
-  EXPECT_EQ(Finish().GetDlgItemText(1106), "They are located in: " + own.Path() + ".");
+  EXPECT_EQ(Finish().GetDlgItemText(IDC_TEXT2), LoadResString(IDS_FINISH_LOCATION) + own.Path() + ".");
 }
 
 // A drive whose name has accented letters shows them, whole, in the drive
@@ -331,8 +329,8 @@ TEST_F(SaveToDiskette, ANearlyFullDriveGetsOnlyWholeFiles) {
   Press({Answer(stick.Path(), "Copy")});
   const std::string copy = stick / "Copy";
   ASSERT_EQ(messages.messages.size(), 1u);
-  EXPECT_TRUE(
-      messages.messages[0].starts_with("There is not enough space on the disk to write " + copy + "/"))
+  const std::string diskFull = LoadResString(IDS_DISK_FULL);
+  EXPECT_TRUE(messages.messages[0].starts_with(diskFull.substr(0, diskFull.find("%1")) + copy + "/"))
       << messages.messages[0];
   EXPECT_FALSE(FilesIn(copy).empty()) << "the stick took some files before it was full";
   for (const std::string& name : FilesIn(copy)) {
@@ -360,9 +358,8 @@ TEST_F(SaveToDiskette, AWriteProtectedDriveIsRefusedByTheDialog) {
     EXPECT_TRUE(d.isVisible());
     d.ClickDlgItem(IDCANCEL);
   }});
-  EXPECT_EQ(messages.messages, std::vector<std::string>{"Your project could not be created: unable to create "
-                                                        "new folder \"" +
-                                                        stick / "Copy" + "\"."});
+  EXPECT_EQ(messages.messages,
+            std::vector<std::string>{FormatResString(IDS_PROJECT_FOLDER_FAILED, stick / "Copy")});
   EXPECT_EQ(FilesIn(stick.Path()), (std::set<std::string>{"Earlier"}));
   EXPECT_EQ(ReadBytes(stick / "Earlier/index.htm"), "an earlier copy");
 }

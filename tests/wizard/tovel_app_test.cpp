@@ -4,6 +4,7 @@
 #include "project/web_data.h"
 #include "project/web_project.h"
 #include "resources/resource_ids.h"
+#include "resources/string_table.h"
 #include "tests/platform_ui/ui_test_support.h"
 #include "tests/support/temp_dir.h"
 #include "tests/wizard/modal_answers.h"
@@ -151,7 +152,7 @@ TEST_P(ProgramWithoutList, ShowsOnlyTheMessageAndEnds) {
     program.kill();
   EXPECT_TRUE(ended) << GetParam().what;
   EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
-  EXPECT_EQ(ReadBytes(dir / "messages.txt"), "The WebData folder could not be found.\n");
+  EXPECT_EQ(ReadBytes(dir / "messages.txt"), LoadResString(IDS_WEBDATA_MISSING) + "\n");
   // Nothing else was written.
   std::vector<std::string> names;
   for (const auto& entry : fs::directory_iterator(dir.Path()))

@@ -136,7 +136,7 @@ protected:
 
 TEST_F(WizardSheet, HidesTheStandardButtonsAndCutsOffTheirBand) {
   CTovelMain& sheet = fixture.Sheet();
-  for (int id : {12323, 12324, 12325, 57670, 2, 9}) {
+  for (int id : std::initializer_list<int>{ID_WIZBACK, ID_WIZNEXT, ID_WIZFINISH, ID_HELP, IDCANCEL, IDHELP}) {
     if (QWidget* button = sheet.GetDlgItem(id)) {
       EXPECT_TRUE(button->isHidden()) << id;
     }

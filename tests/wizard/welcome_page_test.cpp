@@ -5,6 +5,7 @@
 #include "platform/ui/static_bitmap.h"
 #include "project/web_project.h"
 #include "resources/resource_ids.h"
+#include "resources/string_table.h"
 #include "tests/platform_ui/ui_test_support.h"
 #include "tests/support/temp_dir.h"
 #include "tests/wizard/app_fixture.h"
@@ -177,7 +178,7 @@ TEST_F(WelcomePage, OpenDialogStartsInTheStartFolderEveryTime) {
 struct OpenCase {
   const char* what;
   const char* typed;   // name typed into the dialog, in the test folder
-  const char* message; // expected message, with {} for the folder
+  std::string message; // expected message, with {} for the folder
   int page;
 };
 
@@ -208,7 +209,7 @@ TEST_P(WelcomeOpen, OpensTheChosenProjectFile) {
 
   EXPECT_EQ(fixture.ActiveIndex(), c.page) << c.what;
   std::vector<std::string> expected;
-  if (*c.message) {
+  if (!c.message.empty()) {
     std::string text = c.message;
     if (std::size_t at = text.find("{}"); at != std::string::npos)
       text.replace(at, 2, dir.Path());
@@ -230,13 +231,13 @@ TEST_P(WelcomeOpen, OpensTheChosenProjectFile) {
   project.Reset();
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, WelcomeOpen,
-                         testing::Values(OpenCase{"a valid project file", "pets.fvw", "", PAGE_PROJECT_TYPE},
-                                         OpenCase{"a rejected file", "broken.fvw",
-                                                  "Sorry, the file is out-of-date or has been corrupted.",
-                                                  PAGE_WELCOME},
-                                         OpenCase{"a typed name that does not exist, given the extension",
-                                                  "missing", "{}/missing.fvw was not found.", PAGE_WELCOME}));
+INSTANTIATE_TEST_SUITE_P(
+    Cases, WelcomeOpen,
+    testing::Values(OpenCase{"a valid project file", "pets.fvw", "", PAGE_PROJECT_TYPE},
+                    OpenCase{"a rejected file", "broken.fvw", LoadResString(IDS_FILE_CORRUPTED),
+                             PAGE_WELCOME},
+                    OpenCase{"a typed name that does not exist, given the extension", "missing",
+                             FormatResString(IDS_FILE_NOT_FOUND, "{}/missing.fvw"), PAGE_WELCOME}));
 
 TEST_F(WelcomePage, CloseEndsTheWizardOnlyAfterYes) {
   TempDir dir;

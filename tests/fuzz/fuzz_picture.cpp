@@ -1,13 +1,16 @@
+#include "platform/core/sec_dib.h"
 #include "platform/core/sec_gif.h"
+#include "platform/core/sec_jpeg.h"
 #include "platform/core/stretch.h"
 
 #include <cstddef>
 #include <cstdint>
 
-// Decodes the input and, when it is a picture, draws it reduced, so the
-// decoded fields are checked to agree with each other.
+// Decodes the input with the image class FOLIVO_PICTURE (SECDib, SECGif or
+// SECJpeg: one fuzz target each) and, when it is a picture, draws it
+// reduced, so the decoded fields are checked to agree with each other.
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  SECGif picture;
+  FOLIVO_PICTURE picture;
   picture.m_decodeBound = SIZE{64, 64};
   if (!picture.LoadFromMemory({data, size}))
     return 0;
