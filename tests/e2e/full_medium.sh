@@ -22,22 +22,15 @@ if [ -z "${FOLIVO_PRIVATE_MOUNTS:-}" ]; then
   FOLIVO_PRIVATE_MOUNTS=1 exec unshare --mount --propagation private "$0" "$@"
 fi
 shots="$build/screenshots/e2e-full-medium"
-work="$(mktemp -d)"
-medium="$work/medium"
-pid=""
-cleanup() {
-  [ -n "$pid" ] && kill "$pid" 2>/dev/null || true
+cleanup_more() {
   # A viewer the wizard left running (it is closed on a normal exit).
   for w in $(xdotool search --classname folivo-viewer 2>/dev/null || true); do
     kill "$(xdotool getwindowpid "$w" 2>/dev/null)" 2>/dev/null || true
   done
-  mountpoint -q "$medium" && { umount "$medium" 2>/dev/null || umount -l "$medium"; }
-  rm -rf "$work"
+  mountpoint -q "${medium:-}" && { umount "$medium" 2>/dev/null || umount -l "$medium"; }
 }
-trap cleanup EXIT
 . "$(dirname "$0")/helpers.sh"
-rm -rf "$shots"
-mkdir -p "$shots"
+medium="$work/medium"
 export FOLIVO_SCALE=1
 
 mkdir "$medium"
@@ -45,11 +38,6 @@ if ! mount -t tmpfs -o size=2m tmpfs "$medium" 2>/dev/null; then
   echo "SKIP: mount -t tmpfs is not allowed here"
   exit $skip
 fi
-
-export XDG_RUNTIME_DIR="$work/runtime"
-mkdir -m 700 "$XDG_RUNTIME_DIR"
-export FOLIVO_MESSAGE_LOG="$work/messages.log"
-: >"$FOLIVO_MESSAGE_LOG"
 
 # A newsletter in the third style whose first page has a headline and a text.
 le32() { printf "\\\\x%02x\\\\x%02x\\\\x%02x\\\\x%02x" $(($1 & 255)) $((($1 >> 8) & 255)) $((($1 >> 16) & 255)) $((($1 >> 24) & 255)); }

@@ -1,7 +1,28 @@
 # Helpers of the end-to-end scripts, driving the real wizard with X input
-# events. They use the calling script's variables: build, probe, shots, work
-# (with messages.log), pid and sheet of the running wizard and project_file;
-# they name templates and controls by the ids at the end.
+# events. A script sets build, probe and shots (its pictures' folder, emptied
+# here) and sources this file, which makes the scratch folder work, removed at
+# the end with the wizard whose process is in pid (and whatever the script's
+# own cleanup_more ends), and gives the run a runtime folder and a message log
+# of its own. The helpers use sheet (the wizard's window) and project_file,
+# and name templates and controls by the ids at the end.
+
+work="$(mktemp -d)"
+pid=""
+cleanup() {
+  [ -n "$pid" ] && kill "$pid" 2>/dev/null || true
+  if declare -F cleanup_more >/dev/null; then cleanup_more; fi
+  rm -rf "$work"
+}
+trap cleanup EXIT
+rm -rf "$shots"
+mkdir -p "$shots"
+# The wizard finds a running viewer through the runtime folder: one of
+# another run must not answer. Message boxes are written to the log and
+# answered at once.
+export XDG_RUNTIME_DIR="$work/runtime"
+mkdir -m 700 "$XDG_RUNTIME_DIR"
+export FOLIVO_MESSAGE_LOG="$work/messages.log"
+: >"$FOLIVO_MESSAGE_LOG"
 
 fail() {
   echo "FAIL: $*" >&2

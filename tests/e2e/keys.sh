@@ -13,22 +13,9 @@ set -euo pipefail
 build="$1"
 probe="$2"
 shots="$build/screenshots/e2e-keys"
-work="$(mktemp -d)"
-pid=""
-cleanup() {
-  [ -n "$pid" ] && kill "$pid" 2>/dev/null || true
-  rm -rf "$work"
-}
-trap cleanup EXIT
 . "$(dirname "$0")/helpers.sh"
-rm -rf "$shots"
-mkdir -p "$shots"
 
 export FOLIVO_SCALE=1
-export XDG_RUNTIME_DIR="$work/runtime"
-mkdir -m 700 "$XDG_RUNTIME_DIR"
-export FOLIVO_MESSAGE_LOG="$work/messages.log"
-: >"$FOLIVO_MESSAGE_LOG"
 mkdir -p "$work/Documents"
 cd "$work/Documents"
 

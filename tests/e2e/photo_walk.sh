@@ -11,24 +11,9 @@ build="$1"
 probe="$2"
 source="$3"
 shots="$build/screenshots/e2e-photo"
-work="$(mktemp -d)"
-pid=""
-cleanup() {
-  [ -n "$pid" ] && kill "$pid" 2>/dev/null || true
-  rm -rf "$work"
-}
-trap cleanup EXIT
 . "$(dirname "$0")/helpers.sh"
-rm -rf "$shots"
-mkdir -p "$shots"
 
 export FOLIVO_SCALE=1
-# A runtime folder of its own: the wizard finds a running viewer through it,
-# and one of another run must not answer.
-export XDG_RUNTIME_DIR="$work/runtime"
-mkdir -m 700 "$XDG_RUNTIME_DIR"
-export FOLIVO_MESSAGE_LOG="$work/messages.log"
-: >"$FOLIVO_MESSAGE_LOG"
 mkdir -p "$work/Documents"
 cd "$work/Documents"
 

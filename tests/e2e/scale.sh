@@ -9,41 +9,8 @@
 set -euo pipefail
 build="$1"
 probe="$2"
-work="$(mktemp -d)"
-pid=""
-cleanup() {
-  [ -n "$pid" ] && kill "$pid" 2>/dev/null || true
-  rm -rf "$work"
-}
-trap cleanup EXIT
-fail() {
-  echo "FAIL: $*" >&2
-  exit 1
-}
-poll() {
-  local limit=$(($1 * 10))
-  shift
-  for ((i = 0; i < limit; i++)); do
-    "$@" && return 0
-    sleep 0.1
-  done
-  return 1
-}
-visible_windows() { xdotool search --onlyvisible --pid "$pid" --name '.' 2>/dev/null || true; }
-other_window() {
-  for w in $(visible_windows); do
-    [ "$w" != "$sheet" ] && [ "$(xdotool getwindowname "$w" 2>/dev/null)" = "$1" ] && echo "$w" && return 0
-  done
-  return 1
-}
-has_other_window() { other_window "$1" >/dev/null; }
-
-export XDG_RUNTIME_DIR="$work/runtime"
-mkdir -m 700 "$XDG_RUNTIME_DIR"
-export FOLIVO_MESSAGE_LOG="$work/messages.log"
-IDD_WELCOME=102 IDD_NAME_PROJECT=103 IDD_PROJECT_TYPE=104 IDD_PAGE_BUILDER=106 IDD_STYLE=212 IDD_BEFORE_START=229
-IDC_NEW_PROJECT_PICTURE=1002 IDC_FOLDER_PICTURE=1007 IDC_NEWSLETTER=1004 IDC_FIRST_STYLE=1011 IDC_NEXT=2000
-IDC_DIAGRAM=1202 IDC_ELEMENT_OK=2014 IDD_TITLE_PAGE=214 IDD_PICTURE_PAGE=215
+shots="$build/screenshots/e2e-scale"
+. "$(dirname "$0")/helpers.sh"
 
 # Clicks the program's pixel (x, y) inside control $3 of template $2, on the
 # first screen pixel it covers, or on the last one along an axis named in $6

@@ -19,16 +19,7 @@ build="$1"
 probe="$2"
 source="$3"
 shots="$build/screenshots/e2e"
-work="$(mktemp -d)"
-pid=""
-cleanup() {
-  [ -n "$pid" ] && kill "$pid" 2>/dev/null || true
-  rm -rf "$work"
-}
-trap cleanup EXIT
 . "$(dirname "$0")/helpers.sh"
-rm -rf "$shots"
-mkdir -p "$shots"
 
 # What the project file holds once web page 1 is filled (Windows-1252: the
 # copyright sign is the byte A9).
@@ -44,14 +35,8 @@ page 1 element 11: Landing
 page 1 element 12: The landing was soft and the dust rose slowly.
 page 1 element 14: IMG_P1_2.jpg"
 
-# A runtime folder of its own: the wizard finds a running viewer through it,
-# and one of another run must not answer.
 # The walk clicks at the pixels of scale 1.
 export FOLIVO_SCALE=1
-export XDG_RUNTIME_DIR="$work/runtime"
-mkdir -m 700 "$XDG_RUNTIME_DIR"
-export FOLIVO_MESSAGE_LOG="$work/messages.log"
-: >"$FOLIVO_MESSAGE_LOG"
 # Two folders stand for mounted removable media.
 export FOLIVO_REMOVABLE_DRIVES="$work/usb:$work/floppy"
 export FOLIVO_PRINT_FOLDER="$work/prints"
