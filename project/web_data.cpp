@@ -2,6 +2,8 @@
 
 #include "platform/core/file.h"
 #include "project/path_utils.h"
+#include "resources/string_ids.h"
+#include "resources/string_table.h"
 
 #include <cstring>
 
@@ -102,7 +104,7 @@ std::string GetWebDataFilePath(int i) {
   std::string path = GetWebDataPath(i);
   if (!listed || path == g_webDataFolder)
     throw CFileException(CFileException::fileNotFound,
-                         "The file of entry " + std::to_string(i) + " in " + GetListFilePath(0));
+                         FormatResString(IDS_WEBDATA_ENTRY, std::to_string(i)) + " " + GetListFilePath(0));
   return path;
 }
 

@@ -40,6 +40,8 @@ constexpr ResString kStrings[] = {
     {IDS_PROJECT_FOLDER_FAILED, "Your project could not be created: unable to create new folder \"%1\"."},
     {IDS_COPY_FOLDER_FAILED, "%1 could not be created.\n\nPlease select a new project name."},
     {IDS_NEW_FOLDER_FAILED, "%1 could not be created.\n\nPlease select a new folder name."},
+    // Names a list entry in a file message: "The file of entry 40 in <list file>".
+    {IDS_WEBDATA_ENTRY, "The file of entry %1 in"},
     {IDS_FILE_NOT_FOUND, "%1 was not found."},
     {IDS_FILE_ACCESS_DENIED, "Access to %1 was denied."},
     {IDS_DISK_FULL, "There is not enough space on the disk to write %1."},

@@ -3,6 +3,8 @@
 #include "platform/core/file.h"
 #include "project/web_data.h"
 #include "project/web_project.h"
+#include "resources/string_ids.h"
+#include "resources/string_table.h"
 #include "tests/support/temp_dir.h"
 
 #include <gtest/gtest.h>
@@ -146,7 +148,8 @@ TEST_F(PageFiles, AnEntryTheListLacksFailsBeforeAnyTargetIsMade) {
   } catch (const CFileException& e) {
     EXPECT_EQ(e.m_cause, CFileException::fileNotFound);
     EXPECT_EQ(std::string(e.what()),
-              "The file of entry 40 in " + dir / "WebData/Web_dir.txt" + " was not found.");
+              FormatResString(IDS_FILE_NOT_FOUND,
+                              FormatResString(IDS_WEBDATA_ENTRY, "40") + " " + dir / "WebData/Web_dir.txt"));
   }
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder), {}), 1); // only .keep
 }
