@@ -167,6 +167,19 @@ expect_viewer() {
   shot "$(viewer_window)" "$2"
 }
 
+# From the welcome page, a new project named $1 in the Documents folder
+# through the folder dialog; sets project_file.
+new_project() {
+  click_page $IDD_WELCOME $IDC_NEW_PROJECT_PICTURE 30 30
+  click_at "$sheet" $IDD_NAME_PROJECT $IDC_FOLDER_PICTURE 30 30
+  poll 30 has_other_window "Create Folder" || fail "no folder dialog"
+  xdotool windowfocus --sync "$(other_window "Create Folder")" type --delay 20 "$1"
+  xdotool key Return
+  project_file="$work/Documents/$1/$1.fvw"
+  poll 30 test -f "$project_file" || fail "no project file for $1"
+  poll 30 gone "Create Folder" || fail "the folder dialog stayed"
+}
+
 # Template ids and control ids of the road.
 IDD_WELCOME=102 IDD_NAME_PROJECT=103 IDD_PROJECT_TYPE=104 IDD_FINISH=105 IDD_PAGE_BUILDER=106
 IDD_TEXT_PAGE=107 IDD_STYLE=212 IDD_HEADER_PAGE=213 IDD_TITLE_PAGE=214 IDD_PICTURE_PAGE=215 IDD_CAPTION=226

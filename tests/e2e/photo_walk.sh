@@ -35,15 +35,8 @@ photo="$work/Documents/phone.jpg"
 convert "$photo" -auto-orient -profile "$work/srgb.icc" -resize '160x256!' "$work/reference.png"
 
 start_wizard
-click_page $IDD_WELCOME $IDC_NEW_PROJECT_PICTURE 30 30
-click_at "$sheet" $IDD_NAME_PROJECT $IDC_FOLDER_PICTURE 30 30
-poll 30 has_other_window "Create Folder" || fail "no folder dialog"
-xdotool windowfocus --sync "$(other_window "Create Folder")" type --delay 20 "Holiday"
-xdotool key Return
-project_file="$work/Documents/Holiday/Holiday.fvw"
+new_project "Holiday"
 folder="$work/Documents/Holiday"
-poll 30 test -f "$project_file" || fail "no project file after the folder dialog"
-poll 30 gone "Create Folder" || fail "the folder dialog stayed"
 click_page $IDD_NAME_PROJECT $IDC_NEXT
 click_page $IDD_BEFORE_START $IDC_NEXT
 click_control $IDD_PROJECT_TYPE $IDC_NEWSLETTER

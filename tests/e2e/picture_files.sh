@@ -38,15 +38,7 @@ pick() {
 log_is() { [ "$(cat "$FOLIVO_MESSAGE_LOG")" = "$1" ]; }
 
 start_wizard
-click_page $IDD_WELCOME $IDC_NEW_PROJECT_PICTURE 30 30
-click_at "$sheet" $IDD_NAME_PROJECT $IDC_FOLDER_PICTURE 30 30
-poll 30 has_other_window "Create Folder" || fail "no folder dialog"
-dialog="$(other_window "Create Folder")"
-xdotool windowfocus --sync "$dialog" type --delay 20 "Pictures"
-xdotool key Return
-project_file="$work/Documents/Pictures/Pictures.fvw"
-poll 30 test -f "$project_file" || fail "no project file after the folder dialog"
-poll 30 gone "Create Folder" || fail "the folder dialog stayed"
+new_project "Pictures"
 click_page $IDD_NAME_PROJECT $IDC_NEXT
 click_page $IDD_BEFORE_START $IDC_NEXT
 click_control $IDD_PROJECT_TYPE $IDC_NEWSLETTER

@@ -254,14 +254,8 @@ add_footnote() {
   poll 30 gone "Enter a Footnote" || fail "the footnote dialog stayed"
 }
 start_wizard
-click_page $IDD_WELCOME $IDC_NEW_PROJECT_PICTURE 30 30
-click_at "$sheet" $IDD_NAME_PROJECT $IDC_FOLDER_PICTURE 30 30
-poll 30 has_other_window "Create Folder" || fail "no folder dialog"
-xdotool windowfocus --sync "$(other_window "Create Folder")" type --delay 10 "Volcanoes"
-xdotool key Return
+new_project "Volcanoes"
 report="$work/Documents/Volcanoes"
-project_file="$report/Volcanoes.fvw"
-poll 30 test -f "$project_file" || fail "no project file for the report"
 click_page $IDD_NAME_PROJECT $IDC_NEXT
 click_page $IDD_BEFORE_START $IDC_NEXT
 click_page $IDD_PROJECT_TYPE $IDC_NEXT # Report is the type chosen at first
@@ -290,14 +284,8 @@ page 1 element 8: From the school atlas, page 12."
 # A personal project in the second style, its text brought in from a .txt
 # file.
 start_wizard
-click_page $IDD_WELCOME $IDC_NEW_PROJECT_PICTURE 30 30
-click_at "$sheet" $IDD_NAME_PROJECT $IDC_FOLDER_PICTURE 30 30
-poll 30 has_other_window "Create Folder" || fail "no folder dialog"
-xdotool windowfocus --sync "$(other_window "Create Folder")" type --delay 10 "My Hobbies"
-xdotool key Return
+new_project "My Hobbies"
 personal="$work/Documents/My Hobbies"
-project_file="$personal/My Hobbies.fvw"
-poll 30 test -f "$project_file" || fail "no project file for the personal project"
 click_page $IDD_NAME_PROJECT $IDC_NEXT
 click_page $IDD_BEFORE_START $IDC_NEXT
 click_control $IDD_PROJECT_TYPE $IDC_PERSONAL
