@@ -192,6 +192,34 @@ TEST_F(NameProjectPage, AProjectFileThatCannotBeWrittenKeepsNextDisabled) {
   EXPECT_TRUE(fs::is_empty(folder));
 }
 
+TEST_F(NameProjectPage, AFailedSecondProjectLeavesTheFirstAndNextLeadsOnWithIt) {
+  {
+    FileDialogAnswers dialogs({FileDialogAnswers::Name(m_dir / "Good")});
+    ClickFolder();
+  }
+  ASSERT_TRUE(NextEnabled());
+  const std::string tooLong = m_dir / std::string(252, 'x');
+  {
+    FileDialogAnswers dialogs({FileDialogAnswers::Name(tooLong)});
+    ClickFolder();
+  }
+  ASSERT_EQ(m_messages.messages.size(), 1u);
+  EXPECT_NE(m_messages.messages[0].find(".fvw is not a valid file name."), std::string::npos)
+      << m_messages.messages[0];
+  EXPECT_EQ(g_project->m_path, m_dir / "Good/Good.fvw");
+  EXPECT_EQ(g_project->m_folder, m_dir / "Good");
+  EXPECT_EQ(g_project->m_name, "Good");
+  EXPECT_TRUE(NextEnabled());
+  // The road goes on with Good: the project type page saves it in place.
+  m_page->ClickDlgItem(IDC_NEXT);
+  EXPECT_EQ(m_sheet.ActiveIndex(), PAGE_BEFORE_START);
+  m_sheet.Sheet().GetActivePage()->ClickDlgItem(IDC_NEXT);
+  m_sheet.Sheet().GetActivePage()->ClickDlgItem(IDC_NEXT);
+  EXPECT_EQ(m_sheet.ActiveIndex(), PAGE_STYLE);
+  EXPECT_EQ(m_messages.messages.size(), 1u) << m_messages.messages.back();
+  EXPECT_EQ(ReadBytes(m_dir / "Good/Good.fvw"), EmptyProjectFile(0, 0));
+}
+
 TEST_F(NameProjectPage, TheSecondDialogStartsWhereTheFirstEnded) {
   fs::create_directories(m_dir / "a/b");
   FileDialogAnswers dialogs({FileDialogAnswers::Name(m_dir / "a/b"), FileDialogAnswers::Name(m_dir / "a/c")});
