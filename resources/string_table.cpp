@@ -55,6 +55,13 @@ constexpr ResString kStrings[] = {
      "Documents (*.txt;*.rtf)|*.txt;*.rtf|Text Documents (*.txt)|*.txt|Rich Text Format (*.rtf)|*.rtf|"},
     {IDS_PICTURE_FILTER, "Pictures (*.bmp;*.gif;*.jpg)|*.bmp;*.gif;*.jpg|BMP Files (*.bmp)|*.bmp|GIF Files "
                          "(*.gif)|*.gif|JPEG Files (*.jpg)|*.jpg|"},
+    // The finish page in place of its congratulation when the pages could
+    // not be written; %1 is the sentence that says what failed.
+    {IDS_FINISH_NOT_SAVED, "Sorry, your web pages could not be saved. %1"},
+    // A confirmed exit whose save failed.
+    {IDS_LEAVE_WITHOUT_SAVING,
+     "%1\n\nDo you want to leave Folivo without saving? What is on the disk stays as it "
+     "was saved last."},
     {IDS_APP_TITLE, "Folivo"},
 };
 

@@ -1,5 +1,6 @@
 #include "wizard/name_project_page.h"
 
+#include "platform/core/file.h"
 #include "project/web_project.h"
 #include "resources/resource_ids.h"
 #include "resources/string_table.h"
@@ -203,9 +204,9 @@ TEST_F(NameProjectPage, AFailedSecondProjectLeavesTheFirstAndNextLeadsOnWithIt) 
     FileDialogAnswers dialogs({FileDialogAnswers::Name(tooLong)});
     ClickFolder();
   }
-  ASSERT_EQ(m_messages.messages.size(), 1u);
-  EXPECT_NE(m_messages.messages[0].find(".fvw is not a valid file name."), std::string::npos)
-      << m_messages.messages[0];
+  EXPECT_EQ(m_messages.messages,
+            std::vector<std::string>{CFileException::Describe(
+                CFileException::badPath, tooLong + "/" + std::string(252, 'x') + ".fvw")});
   EXPECT_EQ(g_project->m_path, m_dir / "Good/Good.fvw");
   EXPECT_EQ(g_project->m_folder, m_dir / "Good");
   EXPECT_EQ(g_project->m_name, "Good");
