@@ -89,8 +89,13 @@ void CFile::Open(const std::string& path, unsigned flags) {
   else
     oflags |= O_RDONLY | O_NONBLOCK | O_NOCTTY; // a FIFO must not wait for a writer
   int fd = ::open(path.c_str(), oflags, 0666);
-  if (fd < 0)
-    Fail(errno);
+  if (fd < 0) {
+    // What is there but is no regular file is refused alike, also when it
+    // cannot even be opened (a socket gives ENXIO).
+    const int error = errno;
+    struct stat st {};
+    Fail(::stat(path.c_str(), &st) == 0 && !S_ISREG(st.st_mode) ? EACCES : error);
+  }
   struct stat st {};
   if (fstat(fd, &st) == 0 && S_ISDIR(st.st_mode)) {
     ::close(fd);
