@@ -37,7 +37,14 @@ void CFinishPage::OnSaveToDiskette() {
       AfxMessageBox(FormatResString(IDS_COPY_FOLDER_FAILED, AnsiFromPath(target)), MB_OK);
       continue;
     }
-    CopyProjectTo(*g_project, target, PathFromAnsi(dialog.m_projectName));
+    // A copy that fails takes back what it wrote, folder and all, where the
+    // medium still lets it: half a project would look like a whole one.
+    try {
+      CopyProjectTo(*g_project, target, PathFromAnsi(dialog.m_projectName));
+    } catch (...) {
+      RemoveFolderAndFiles(target);
+      throw;
+    }
     return;
   }
 }

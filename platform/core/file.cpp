@@ -6,6 +6,7 @@
 #include <cerrno>
 #include <climits>
 #include <cstdlib>
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -229,6 +230,19 @@ std::string ReadWholeFile(const std::string& path, std::uint64_t maxLength) {
 
 bool CreateFolder(const std::string& path) {
   return !path.empty() && ::mkdir(path.c_str(), 0777) == 0;
+}
+
+void RemoveFolderAndFiles(const std::string& path) noexcept {
+  if (DIR* folder = ::opendir(path.c_str())) {
+    const int fd = ::dirfd(folder);
+    while (const dirent* entry = ::readdir(folder)) {
+      const std::string_view name = entry->d_name;
+      if (name != "." && name != "..")
+        ::unlinkat(fd, entry->d_name, 0); // a folder is not unlinked
+    }
+    ::closedir(folder);
+  }
+  ::rmdir(path.c_str());
 }
 
 std::string GetProgramFilePath() {

@@ -2,7 +2,6 @@
 
 #include "platform/core/device_context.h"
 #include "platform/core/file.h"
-#include "platform/core/file_replacement.h"
 #include "platform/ui/removable_drives.h"
 #include "platform/ui/text_codec.h"
 #include "resources/resource_ids.h"
@@ -285,14 +284,15 @@ TEST_F(SaveToDiskette, FailedCopyLeavesTheProjectInItsOwnFolder) {
   EXPECT_EQ(g_project->m_name, "Volcanoes");
   EXPECT_EQ(g_project->m_path, own / "Volcanoes.fvw");
 
+  // The project file it wrote goes again with the folder it made.
+  EXPECT_TRUE(fs::is_empty(removable / "a"));
+
   // Later saves land in the project's own folder, not on the removable drive.
   project.failPages = false;
-  const std::string copied = ReadBytes(removable / "a/Broken/Broken.fvw");
   Finish().ClickDlgItem(IDC_VIEW_PAGE);
   EXPECT_TRUE(fs::exists(own / "Volcanoes.fvw"));
   EXPECT_TRUE(fs::exists(own / "index.htm"));
-  EXPECT_EQ(ReadBytes(removable / "a/Broken/Broken.fvw"), copied);
-  EXPECT_FALSE(fs::exists(removable / "a/Broken/index.htm"));
+  EXPECT_TRUE(fs::is_empty(removable / "a"));
 }
 
 // The project's own folder as the wizard leaves it, with a picture.
@@ -313,7 +313,7 @@ void WriteOwnProject(const TempDir& own) {
 }
 
 // A stick with too little room: the copy stops with the message for its
-// cause, every file it did write is whole, nothing temporary is left, an
+// cause and takes back the folder it made with every file it did write, an
 // earlier copy on the stick is untouched and the project stays in its own
 // folder.
 TEST_F(SaveToDiskette, ANearlyFullDriveGetsOnlyWholeFiles) {
@@ -332,12 +332,7 @@ TEST_F(SaveToDiskette, ANearlyFullDriveGetsOnlyWholeFiles) {
   const std::string diskFull = LoadResString(IDS_DISK_FULL);
   EXPECT_TRUE(messages.messages[0].starts_with(diskFull.substr(0, diskFull.find("%1")) + copy + "/"))
       << messages.messages[0];
-  EXPECT_FALSE(FilesIn(copy).empty()) << "the stick took some files before it was full";
-  for (const std::string& name : FilesIn(copy)) {
-    EXPECT_FALSE(CFileReplacement::IsTemporaryName(name)) << name;
-    EXPECT_EQ(ReadBytes(copy + "/" + name), ReadBytes(own / (name == "Copy.fvw" ? "Volcanoes.fvw" : name)))
-        << name << " is cut";
-  }
+  EXPECT_EQ(FilesIn(stick.Path()), (std::set<std::string>{"Earlier", "filler"}));
   EXPECT_EQ(ReadBytes(stick / "Earlier/index.htm"), "an earlier copy");
   EXPECT_EQ(g_project->m_folder, own.Path());
   EXPECT_EQ(g_project->m_path, own / "Volcanoes.fvw");
