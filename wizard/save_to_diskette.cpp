@@ -1,8 +1,10 @@
 #include "wizard/save_to_diskette.h"
 
 #include "platform/core/file.h"
+#include "platform/core/file_replacement.h"
 #include "platform/core/message_box.h"
 #include "platform/ui/text_codec.h"
+#include "project/path_utils.h"
 #include "project/web_project.h"
 #include "resources/string_ids.h"
 #include "resources/string_table.h"
@@ -33,6 +35,9 @@ void CFinishPage::OnSaveToDiskette() {
     if (dialog.DoModal() != IDOK)
       return;
     const std::string target = dialog.m_projectFolder;
+    // A copy ended by force before (the program killed, the power gone)
+    // left its temporary files in a folder of its own beside this one.
+    CFileReplacement::RemoveStaleInFoldersOf(GetDirectoryOf(target));
     if (!CreateFolder(target)) {
       AfxMessageBox(FormatResString(IDS_COPY_FOLDER_FAILED, AnsiFromPath(target)), MB_OK);
       continue;

@@ -2,6 +2,7 @@
 
 #include "platform/core/device_context.h"
 #include "platform/core/file.h"
+#include "platform/core/file_replacement.h"
 #include "platform/ui/removable_drives.h"
 #include "platform/ui/text_codec.h"
 #include "resources/resource_ids.h"
@@ -19,6 +20,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <set>
 
 namespace fs = std::filesystem;
@@ -293,6 +295,26 @@ TEST_F(SaveToDiskette, FailedCopyLeavesTheProjectInItsOwnFolder) {
   EXPECT_TRUE(fs::exists(own / "Volcanoes.fvw"));
   EXPECT_TRUE(fs::exists(own / "index.htm"));
   EXPECT_TRUE(fs::is_empty(removable / "a"));
+}
+
+// A copy that was killed left its temporary files in its own folder, which
+// no later write touches: the next copy onto that drive takes them away,
+// but not the files of the half copy, nor a temporary file a living write
+// holds.
+TEST_F(SaveToDiskette, ACopyTakesAwayTheTemporaryFilesAKilledCopyLeft) {
+  Finish();
+  const std::string killed = removable / "a/Killed";
+  fs::create_directories(killed);
+  WriteWholeFile(killed + "/index.htm", "half a copy");
+  { std::ofstream(killed + "/.~fvAbC123") << "cut"; }
+  fs::create_directories(removable / "a/Busy");
+  CFileReplacement living;
+  ASSERT_EQ(living.Begin(removable / "a/Busy/index.htm"), 0);
+  Press({Answer(removable / "a", "New")});
+  EXPECT_TRUE(messages.messages.empty());
+  EXPECT_EQ(FilesIn(killed), std::set<std::string>{"index.htm"});
+  EXPECT_EQ(FilesIn(removable / "a/Busy").size(), 1u);
+  EXPECT_TRUE(fs::exists(removable / "a/New/New.fvw"));
 }
 
 // The project's own folder as the wizard leaves it, with a picture.
