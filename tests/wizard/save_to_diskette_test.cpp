@@ -284,45 +284,52 @@ TEST_F(SaveToDiskette, CopiesTheWholeProjectAndKeepsItsOwnFolder) {
   EXPECT_EQ(Finish().GetDlgItemText(IDC_TEXT2), LoadResString(IDS_FINISH_LOCATION) + own.Path() + ".");
 }
 
-// A medium named with letters outside Windows-1252 is listed by its real
-// name and takes a whole copy, under a name typed with such letters too;
-// the project file there is the own one byte for byte. A message about it
-// names it as it is.
+// A medium named with letters outside Windows-1252, or with a byte that is
+// no UTF-8, is listed by its name as far as it has letters and takes a whole
+// copy, under a name typed with such letters too; the project file there is
+// the own one byte for byte. A message about it names it as it is.
 TEST_F(SaveToDiskette, AMediumNamedBeyondWindows1252TakesTheWholeCopy) {
-  const std::string stick = removable / "\xC5\x81\xC3\xB3\x64\xC5\xBA pendrive"; // Łódź pendrive
-  const std::string name = "Zo\xC3\xAB \xC5\x81ukasz";                           // Zoë Łukasz
-  fs::create_directory(stick);
-  drives = {stick, removable / "a"};
+  const std::pair<std::string, QString> media[] = {
+      {"\xC5\x81\xC3\xB3\x64\xC5\xBA pendrive", QStringLiteral(u"\u0141\u00F3d\u017A pendrive")},
+      {"M\xFCller", QStringLiteral(u"M\uFFFDller")},
+  };
+  const std::string name = "Zo\xC3\xAB \xC5\x81ukasz"; // Zoë Łukasz
   WriteOwnProject(own);
-  Press({[&](CDialog& d) {
-    EXPECT_EQ(Selected(d), stick);
-    EXPECT_EQ(DriveBox(d).currentText(), QString::fromStdString(stick));
-    EXPECT_EQ(DriveBox(d).currentText().right(13), QStringLiteral(u"\u0141\u00F3d\u017A pendrive"));
-    SaveScreenshot(d, "drive_dialog_lodz");
-    Answer(stick, name)(d);
-  }});
-  EXPECT_TRUE(messages.messages.empty());
-  const std::string copy = stick + "/" + name;
-  std::set<std::string> expected = FilesIn(own.Path());
-  expected.erase("Volcanoes.fvw");
-  expected.insert(name + ".fvw");
-  EXPECT_EQ(FilesIn(copy), expected);
-  EXPECT_EQ(expected.count("IMG_P1_1.jpg"), 1u);
-  for (const std::string& file : expected)
-    EXPECT_EQ(ReadBytes(copy + "/" + file), ReadBytes(own / (file == name + ".fvw" ? "Volcanoes.fvw" : file)))
-        << file;
-  CWebProject reopened;
-  ASSERT_EQ(reopened.Open(copy + "/" + name + ".fvw"), 0);
-  EXPECT_EQ(reopened.m_folder, copy);
-  EXPECT_EQ(reopened.m_name, name);
-  EXPECT_NE(reopened.m_pages[0].m_picture1, nullptr);
+  for (const auto& [medium, shown] : media) {
+    messages.messages.clear();
+    const std::string stick = removable / medium;
+    fs::create_directory(stick);
+    drives = {stick, removable / "a"};
+    Press({[&](CDialog& d) {
+      EXPECT_EQ(Selected(d), stick);
+      EXPECT_EQ(DriveBox(d).currentText(), QString::fromStdString(removable.Path() + "/") + shown);
+      SaveScreenshot(d, "drive_dialog_letters");
+      Answer(stick, name)(d);
+    }});
+    EXPECT_TRUE(messages.messages.empty());
+    const std::string copy = stick + "/" + name;
+    std::set<std::string> expected = FilesIn(own.Path());
+    expected.erase("Volcanoes.fvw");
+    expected.insert(name + ".fvw");
+    EXPECT_EQ(FilesIn(copy), expected);
+    EXPECT_EQ(expected.count("IMG_P1_1.jpg"), 1u);
+    for (const std::string& file : expected)
+      EXPECT_EQ(ReadBytes(copy + "/" + file),
+                ReadBytes(own / (file == name + ".fvw" ? "Volcanoes.fvw" : file)))
+          << file;
+    CWebProject reopened;
+    ASSERT_EQ(reopened.Open(copy + "/" + name + ".fvw"), 0);
+    EXPECT_EQ(reopened.m_folder, copy);
+    EXPECT_EQ(reopened.m_name, name);
+    EXPECT_NE(reopened.m_pages[0].m_picture1, nullptr);
 
-  Press({[&](CDialog& d) {
-    Answer(stick, name)(d);
-    EXPECT_TRUE(d.isVisible());
-    d.ClickDlgItem(IDCANCEL);
-  }});
-  EXPECT_EQ(messages.messages, std::vector<std::string>{FormatResString(IDS_PROJECT_FOLDER_FAILED, copy)});
+    Press({[&](CDialog& d) {
+      Answer(stick, name)(d);
+      EXPECT_TRUE(d.isVisible());
+      d.ClickDlgItem(IDCANCEL);
+    }});
+    EXPECT_EQ(messages.messages, std::vector<std::string>{FormatResString(IDS_PROJECT_FOLDER_FAILED, copy)});
+  }
 }
 
 // A drive name too long for the closed box ends in an ellipsis and shows
