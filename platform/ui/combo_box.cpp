@@ -37,8 +37,6 @@ int CComboBox::Insert(const QString& item, const QVariant& path) {
       ++index;
   }
   m_combo->insertItem(index, item, path);
-  // A name too long for the box shows whole over its line in the open list.
-  m_combo->setItemData(index, item, Qt::ToolTipRole);
   return index;
 }
 

@@ -4,7 +4,7 @@
 
 // A drop-down list whose closed box ends a text too long for it in an
 // ellipsis, where the plain box cuts it off mid-letter; the whole text is
-// then its tooltip (each item of the open list has its own).
+// then its tooltip. The open list is as wide as its longest item.
 class ElidingComboBox : public QComboBox {
 public:
   explicit ElidingComboBox(QWidget* parent = nullptr);

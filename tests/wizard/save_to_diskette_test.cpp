@@ -349,7 +349,6 @@ TEST_F(SaveToDiskette, ALongDriveNameEndsInAnEllipsis) {
     EXPECT_TRUE(whole.startsWith(shown.chopped(1))) << shown.toStdString();
     EXPECT_LT(box->fontMetrics().horizontalAdvance(shown), box->width() - 20);
     EXPECT_EQ(box->toolTip(), whole);
-    EXPECT_EQ(box->itemData(box->currentIndex(), Qt::ToolTipRole).toString(), whole);
     SaveScreenshot(d, "drive_dialog_long_name");
 
     box->showPopup();
