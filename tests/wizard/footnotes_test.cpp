@@ -222,11 +222,42 @@ TEST_F(FootnotesTest, PositionsCountBothCharactersOfALineBreak) {
   EXPECT_EQ(Text(ELEMENT_TEXT1)[6], '1');
 }
 
-TEST_F(FootnotesTest, WithFourMarkersAddingShowsTheLimitAndNoDialog) {
-  CTextEntryPage& page = Prepare("1 2 3 4 end", {0, 2, 4, 6});
-  EXPECT_TRUE(AddChange(page, 9, 9, TypeFootnote("fifth")).empty());
-  EXPECT_EQ(messages.messages, std::vector<std::string>{LoadResString(IDS_FOOTNOTE_LIMIT)});
-  EXPECT_EQ(Box(page).GetWindowText(), "1 2 3 4 end");
+TEST_F(FootnotesTest, WhereNoFootnoteFitsThePupilIsToldBeforeTheDialog) {
+  const std::string full(CTextEntryPage::kTextLimit, 'w');
+  struct Case {
+    const char* what;
+    std::string text;
+    std::vector<std::int32_t> marks;
+    std::string after;
+    StringId message;
+  };
+  const Case cases[] = {
+      {"four markers", "1 2 3 4 end", {0, 2, 4, 6}, "1 2 3 4 end", IDS_FOOTNOTE_LIMIT},
+      {"four markers, one of them a copy", "1 1 2 3 end", {0, 2, 4, 6}, "1 2 3 4 end", IDS_FOOTNOTE_LIMIT},
+      {"a full box", full, {}, full, IDS_FOOTNOTE_NO_ROOM},
+      {"a full box with markers", "1 2" + full.substr(3), {0, 2}, "1 2" + full.substr(3), IDS_FOOTNOTE_NO_ROOM},
+  };
+  for (const Case& c : cases) {
+    CTextEntryPage& page = Open();
+    Box(page).SetWindowText(c.text);
+    for (std::int32_t i : c.marks) {
+      Box(page).SetSel(i, i + 1);
+      page.ApplyFootnoteFormat();
+    }
+    messages.messages.clear();
+    EXPECT_TRUE(AddChange(page, 5, 5, TypeFootnote("fifth")).empty()) << c.what;
+    EXPECT_EQ(messages.messages, std::vector<std::string>{LoadResString(c.message)}) << c.what;
+    EXPECT_EQ(Box(page).GetWindowText(), c.after) << c.what;
+  }
+
+  // One character less, and the marker fits: the box is full then.
+  CTextEntryPage& page = Open();
+  Box(page).SetWindowText(full.substr(1));
+  messages.messages.clear();
+  EXPECT_EQ(AddChange(page, 5, 5, TypeFootnote("last")), std::vector<int>{IDD_FOOTNOTE});
+  EXPECT_EQ(Box(page).GetTextLength(), CTextEntryPage::kTextLimit);
+  EXPECT_TRUE(LooksLikeMarker(page, 5));
+  EXPECT_TRUE(messages.messages.empty());
 }
 
 TEST_F(FootnotesTest, TheScanCoversALongTextToItsEnd) {
