@@ -292,8 +292,8 @@ TEST_F(RichEdit, ACharacterReplacedInPlaceKeepsItsFormatAndTheSelection) {
     int anchor, position; // in the document
   };
   const Case cases[] = {
-      {"the character selected", 3, 4}, {"selected backwards", 4, 3},  {"a selection ending before it", 0, 3},
-      {"a selection after it", 4, 6},   {"a caret before it", 3, 3},   {"a caret after it", 4, 4},
+      {"the character selected", 3, 4}, {"selected backwards", 4, 3}, {"a selection ending before it", 0, 3},
+      {"a selection after it", 4, 6},   {"a caret before it", 3, 3},  {"a caret after it", 4, 4},
   };
   for (const Case& c : cases) {
     edit.SetWindowText("ab\r\n1cd");

@@ -235,7 +235,11 @@ TEST_F(FootnotesTest, WhereNoFootnoteFitsThePupilIsToldBeforeTheDialog) {
       {"four markers", "1 2 3 4 end", {0, 2, 4, 6}, "1 2 3 4 end", IDS_FOOTNOTE_LIMIT},
       {"four markers, one of them a copy", "1 1 2 3 end", {0, 2, 4, 6}, "1 2 3 4 end", IDS_FOOTNOTE_LIMIT},
       {"a full box", full, {}, full, IDS_FOOTNOTE_NO_ROOM},
-      {"a full box with markers", "1 2" + full.substr(3), {0, 2}, "1 2" + full.substr(3), IDS_FOOTNOTE_NO_ROOM},
+      {"a full box with markers",
+       "1 2" + full.substr(3),
+       {0, 2},
+       "1 2" + full.substr(3),
+       IDS_FOOTNOTE_NO_ROOM},
   };
   for (const Case& c : cases) {
     CTextEntryPage& page = Open();
