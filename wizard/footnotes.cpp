@@ -11,9 +11,9 @@
 #include <vector>
 
 namespace {
-// Renumbering selects each marker it changes; the pupil sees none of it,
-// and the selection, its anchor and its active end are back where they
-// were when it ends.
+// Renumbering changes digits and deletes markers under the pupil's
+// selection; none of it shows, and the selection, its anchor and its active
+// end are back where they were when it ends.
 class SelectionGuard {
 public:
   explicit SelectionGuard(CRichEditCtrl& edit) : m_edit(edit), m_cursor(edit.textCursor()) {

@@ -10,7 +10,7 @@ class FootnotesTest : public TextPageTest {
 protected:
   // Text 1 of a Report, typed into the box, with the characters at marks
   // made markers as Add/Change Footnote makes them.
-  CTextEntryPage& Prepare(const std::string& text, std::initializer_list<std::int32_t> marks,
+  CTextEntryPage& Prepare(const std::string& text, const std::vector<std::int32_t>& marks,
                           std::initializer_list<const char*> notes = {}) {
     CTextEntryPage& page = Open();
     Box(page).SetWindowText(text);
@@ -184,12 +184,7 @@ TEST_F(FootnotesTest, AddingGoesAfterTheSelectedWordWithTheLowestFreeNumber) {
       {"after a line break", "ab\r\ncd", {}, 6, 6, "ab\r\ncd1", 6},
   };
   for (const Case& c : cases) {
-    CTextEntryPage& page = Open();
-    Box(page).SetWindowText(c.text);
-    for (std::int32_t i : c.marks) {
-      Box(page).SetSel(i, i + 1);
-      page.ApplyFootnoteFormat();
-    }
+    CTextEntryPage& page = Prepare(c.text, c.marks);
     AddChange(page, c.from, c.to, TypeFootnote("note"));
     EXPECT_EQ(Box(page).GetWindowText(), c.after) << c.what;
     // The caret is right after the new marker, so typing goes on there.
@@ -242,12 +237,7 @@ TEST_F(FootnotesTest, WhereNoFootnoteFitsThePupilIsToldBeforeTheDialog) {
        IDS_FOOTNOTE_NO_ROOM},
   };
   for (const Case& c : cases) {
-    CTextEntryPage& page = Open();
-    Box(page).SetWindowText(c.text);
-    for (std::int32_t i : c.marks) {
-      Box(page).SetSel(i, i + 1);
-      page.ApplyFootnoteFormat();
-    }
+    CTextEntryPage& page = Prepare(c.text, c.marks);
     messages.messages.clear();
     EXPECT_TRUE(AddChange(page, 5, 5, TypeFootnote("fifth")).empty()) << c.what;
     EXPECT_EQ(messages.messages, std::vector<std::string>{LoadResString(c.message)}) << c.what;
