@@ -338,6 +338,24 @@ void CRichEditCtrl::DeleteChars(const std::vector<std::int32_t>& positions) {
   cursor.endEditBlock();
 }
 
+void CRichEditCtrl::ReplaceChar(std::int32_t position, char c) {
+  const int at = DocFromAnsi(position);
+  if (position < 0 || at >= document()->characterCount() - 1)
+    return;
+  QTextDocument* doc = document();
+  const bool undo = doc->isUndoRedoEnabled();
+  doc->setUndoRedoEnabled(false);
+  // The new character goes in after the old one, which then goes: a cursor
+  // on either side of it ends up where it was.
+  QTextCursor cursor(doc);
+  cursor.setPosition(at + 1);
+  cursor.insertText(FromAnsi(std::string_view(&c, 1)), cursor.charFormat());
+  cursor.setPosition(at);
+  cursor.setPosition(at + 1, QTextCursor::KeepAnchor);
+  cursor.removeSelectedText();
+  doc->setUndoRedoEnabled(undo);
+}
+
 std::uint32_t CRichEditCtrl::GetSelectionCharFormat(CHARFORMAT& format) const {
   const QFont base = document()->defaultFont();
   QTextCursor cursor = textCursor();

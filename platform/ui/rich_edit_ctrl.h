@@ -66,6 +66,10 @@ public:
   std::vector<std::int32_t> FindCharsWithEffects(std::string_view chars, std::uint32_t effects) const;
   // Deletes the characters at the given positions (ascending), in one pass.
   void DeleteChars(const std::vector<std::int32_t>& positions);
+  // Puts c in place of the character at position, in that character's
+  // format, not undoable. A selection that begins or ends beside it, or
+  // holds it, stays as it was.
+  void ReplaceChar(std::int32_t position, char c);
 
   // The selection's format; the mask names the attributes that are the same
   // over the whole selection. With an empty selection: the format the next
