@@ -245,6 +245,14 @@ void CRichEditCtrl::InsertLimited(QTextCursor& cursor, const QString& text, cons
 }
 
 void CRichEditCtrl::ReplaceSel(const char* text, bool canUndo) {
+  ReplaceSelection(FromStoredText(text ? text : ""), canUndo);
+}
+
+void CRichEditCtrl::ReplaceSelUtf8(std::string_view text) {
+  ReplaceSelection(WithNewlines(QString::fromUtf8(text.data(), qsizetype(text.size()))), false);
+}
+
+void CRichEditCtrl::ReplaceSelection(const QString& text, bool canUndo) {
   QTextCursor cursor = textCursor();
   QTextCharFormat format = cursor.charFormat();
   if (cursor.hasSelection()) {
@@ -257,7 +265,7 @@ void CRichEditCtrl::ReplaceSel(const char* text, bool canUndo) {
   const bool undo = doc->isUndoRedoEnabled();
   if (!canUndo)
     doc->setUndoRedoEnabled(false);
-  InsertLimited(cursor, FromStoredText(text ? text : ""), format);
+  InsertLimited(cursor, text, format);
   doc->setUndoRedoEnabled(undo);
   setTextCursor(cursor);
 }

@@ -53,6 +53,7 @@ public:
   void SetSel(const CHARRANGE& range) override;
   void SetSel(std::int32_t start, std::int32_t end) { SetSel(CHARRANGE{start, end}); }
   void ReplaceSel(const char* text, bool canUndo = false) override;
+  void ReplaceSelUtf8(std::string_view text) override;
   std::string GetSelText() const;
   // Copies at most size - 1 selected characters and a NUL; returns the
   // characters copied.
@@ -105,6 +106,7 @@ private:
   QString RawText() const;
   int DocFromAnsi(std::int32_t position) const;
   std::int32_t AnsiFromDoc(int position) const;
+  void ReplaceSelection(const QString& text, bool canUndo);
   // Inserts text at the cursor, cut so that the limit holds.
   void InsertLimited(QTextCursor& cursor, const QString& text, const QTextCharFormat& format);
   // Removes what an edit took in beyond the limit, before the caret.

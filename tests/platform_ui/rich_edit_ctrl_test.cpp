@@ -268,6 +268,21 @@ TEST_F(RichEdit, ReplacementTakesTheFormatOfTheReplacedText) {
   EXPECT_FALSE(Format(7, 9).dwEffects & CFE_BOLD);
 }
 
+// A UTF-8 replacement keeps letters outside Windows-1252; each is one
+// position, as the stored text's '?' would be.
+TEST_F(RichEdit, Utf8ReplacementKeepsItsLetters) {
+  edit.SetWindowText("in XXX2 now");
+  Apply(3, 7, CFM_BOLD, CFE_BOLD);
+  edit.SetSel(3, 7);
+  edit.ReplaceSelUtf8("/home/\xC5\x81ukasz Dvo\xC5\x99\xC3\xA1k.");
+  EXPECT_EQ(edit.toPlainText(), QStringLiteral(u"in /home/\u0141ukasz Dvo\u0159\u00E1k. now"));
+  EXPECT_EQ(edit.GetWindowText(), "in /home/?ukasz Dvo?\xE1k. now");
+  EXPECT_EQ(edit.GetTextLength(), 27);
+  EXPECT_TRUE(Format(3, 23).dwEffects & CFE_BOLD);
+  EXPECT_FALSE(Format(23, 27).dwEffects & CFE_BOLD);
+  EXPECT_FALSE(edit.CanUndo());
+}
+
 TEST_F(RichEdit, ReplaceWithoutUndoCannotBeUndone) {
   edit.SetWindowText("abc");
   edit.SetSel(3, 3);
