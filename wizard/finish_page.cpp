@@ -4,7 +4,6 @@
 #include "platform/ui/bitmap_adapter.h"
 #include "platform/ui/command_dispatch.h"
 #include "platform/ui/qt_printing.h"
-#include "platform/ui/text_codec.h"
 #include "project/advice_printing.h"
 #include "project/bitmap_utils.h"
 #include "project/web_project.h"
@@ -34,7 +33,7 @@ std::string FinishPageListText(const CWebProject& project) {
 }
 
 std::string FinishFolderText(const CWebProject& project) {
-  return AnsiFromPath(project.m_folder) + ".";
+  return project.m_folder + ".";
 }
 
 CFinishPage::CFinishPage() : CPropertyPage(IDD_FINISH) {
@@ -77,9 +76,10 @@ std::string CFinishPage::WritePages() {
   });
   // Writing settles which pages are started, so the list follows it; pages
   // that could not be written are not congratulated on.
-  SetDlgItemText(IDC_TEXT3, failure.empty() ? LoadResString(IDS_FINISH_PAGES) + FinishPageListText(*g_project)
-                                            : FormatResString(IDS_FINISH_NOT_SAVED, failure));
-  SetDlgItemText(IDC_TEXT2, LoadResString(IDS_FINISH_LOCATION) + FinishFolderText(*g_project));
+  SetDlgItemTextUtf8(IDC_TEXT3, failure.empty()
+                                    ? LoadResString(IDS_FINISH_PAGES) + FinishPageListText(*g_project)
+                                    : FormatResString(IDS_FINISH_NOT_SAVED, failure));
+  SetDlgItemTextUtf8(IDC_TEXT2, LoadResString(IDS_FINISH_LOCATION) + FinishFolderText(*g_project));
   return failure;
 }
 

@@ -3,7 +3,6 @@
 #include "platform/core/file.h"
 #include "platform/core/file_replacement.h"
 #include "platform/core/message_box.h"
-#include "platform/ui/text_codec.h"
 #include "project/path_utils.h"
 #include "project/web_project.h"
 #include "resources/string_ids.h"
@@ -39,13 +38,13 @@ void CFinishPage::OnSaveToDiskette() {
     // left its temporary files in a folder of its own beside this one.
     CFileReplacement::RemoveStaleInFoldersOf(GetDirectoryOf(target));
     if (!CreateFolder(target)) {
-      AfxMessageBox(FormatResString(IDS_COPY_FOLDER_FAILED, AnsiFromPath(target)), MB_OK);
+      AfxMessageBox(FormatResString(IDS_COPY_FOLDER_FAILED, target), MB_OK);
       continue;
     }
     // A copy that fails takes back what it wrote, folder and all, where the
     // medium still lets it: half a project would look like a whole one.
     try {
-      CopyProjectTo(*g_project, target, PathFromAnsi(dialog.m_projectName));
+      CopyProjectTo(*g_project, target, dialog.m_projectName);
     } catch (...) {
       RemoveFolderAndFiles(target);
       throw;

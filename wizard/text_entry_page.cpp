@@ -168,6 +168,8 @@ BOOL CTextEntryPage::OnSetActive() {
   m_edit.SetSel(0, 0);
   ApplyNormalFormat();
   RenumberFootnotes();
+  // Nothing of the loading can be undone, the markers' format neither.
+  m_edit.EmptyUndoBuffer();
   return result;
 }
 
@@ -217,7 +219,6 @@ void CTextEntryPage::OnAdvice() {
 
 void CTextEntryPage::OnCut() {
   RunEditCommand(*this, &m_edit, EditCommand::Cut);
-  RenumberFootnotes();
 }
 
 void CTextEntryPage::OnCopy() {
@@ -226,7 +227,6 @@ void CTextEntryPage::OnCopy() {
 
 void CTextEntryPage::OnPaste() {
   RunEditCommand(*this, &m_edit, EditCommand::Paste);
-  RenumberFootnotes();
 }
 
 void CTextEntryPage::OnSelectFile() {

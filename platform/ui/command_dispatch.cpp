@@ -2,7 +2,6 @@
 
 #include "platform/core/file.h"
 #include "platform/core/message_box.h"
-#include "platform/ui/text_codec.h"
 
 #include "resources/string_ids.h"
 #include "resources/string_table.h"
@@ -13,7 +12,7 @@ std::string RunAndDescribeFailure(const std::function<void()>& action) {
   try {
     action();
   } catch (const CFileException& error) {
-    return CFileException::Describe(error.m_cause, AnsiFromPath(error.m_fileName));
+    return CFileException::Describe(error.m_cause, error.m_fileName);
   } catch (const std::bad_alloc&) {
     return LoadResString(IDS_OUT_OF_MEMORY);
   }
