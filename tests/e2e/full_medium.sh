@@ -141,13 +141,6 @@ before="$(checksums)"
 cat /dev/zero >"$medium/filler" 2>/dev/null || true
 [ "$(df --output=avail "$medium" | tail -1)" -eq 0 ] || fail "the medium did not fill up"
 disk_full="$("$probe" message 5212 "$project_file")"
-answer() {
-  poll 30 has_other_window Folivo || fail "no question $1"
-  local dialog
-  dialog="$(other_window Folivo)"
-  click_at "$dialog" "$1" $IDOK
-  poll 30 gone Folivo || fail "question $1 stayed"
-}
 : >"$FOLIVO_MESSAGE_LOG"
 click_at "$sheet" $IDD_PAGE_BUILDER $IDC_NEXT
 answer $IDD_PAGE1_PARTIAL
@@ -196,18 +189,10 @@ written_text="$(finish_text)"
 before="$(checksums)"
 cat /dev/zero >"$medium/filler" 2>/dev/null || true
 : >"$FOLIVO_MESSAGE_LOG"
-click_at "$sheet" $IDD_FINISH $IDC_EXIT
-poll 30 has_other_window Folivo || fail "no exit question"
-dialog="$(other_window Folivo)"
-shot "$dialog" exit_confirm
-click_at "$dialog" $IDD_EXIT_CONFIRM $IDOK
-poll 20 bash -c "! kill -0 $pid 2>/dev/null" || fail "the wizard did not end after leaving without saving"
-wait "$pid" || fail "the wizard ended with status $?"
-pid=""
+exit_wizard $IDD_FINISH
 [ "$(cat "$FOLIVO_MESSAGE_LOG")" = "$("$probe" message 5241 "$disk_full")" ] ||
   fail "Close on the full medium asked \"$(cat "$FOLIVO_MESSAGE_LOG")\""
 [ "$(checksums)" = "$before" ] || fail "a file changed when the wizard closed on the full medium"
 no_temporaries || fail "a temporary file stayed after closing on the full medium"
-poll 20 no_viewer || fail "the viewer stayed open"
 [ "$not_saved_text" != "$written_text" ] || fail "the finish page showed the same text full and written"
 echo "full and read-only medium: every file kept, the designed messages shown, the finish page and Close honest"
