@@ -154,6 +154,15 @@ exit_wizard() {
   pid=""
   poll 20 no_viewer || fail "the viewer stayed open"
 }
+# Answers the question of template $1 (a page builder's question) with its
+# first button.
+answer() {
+  poll 30 has_other_window Folivo || fail "no question $1"
+  local dialog
+  dialog="$(other_window Folivo)"
+  click_at "$dialog" "$1" $IDOK
+  poll 30 gone Folivo || fail "question $1 stayed"
+}
 viewer_window() { xdotool search --onlyvisible --classname folivo-viewer 2>/dev/null | head -1; }
 viewer_titled() { [ -n "$(viewer_window)" ] && [ "$(xdotool getwindowname "$(viewer_window)")" = "$1" ]; }
 no_viewer() { [ -z "$(viewer_window)" ]; }
