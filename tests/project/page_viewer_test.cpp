@@ -230,17 +230,17 @@ TEST_F(PageViewer, TempFileThatCannotBeWrittenThrowsAndNothingIsOpened) {
 
 TEST_F(PageViewer, OpenMessageCarriesTheWizardGeometry) {
   Mode("ok");
-  SetWizardGeometrySource([](RECT& frame, RECT& keepClear) {
-    frame = {-1280, 10, -700, 416};
-    keepClear = {-1280, 366, -700, 416};
+  SetWizardGeometrySource([](WizardGeometry& geometry) {
+    geometry = {{-1280, 10, -700, 416}, {-1280, 366, -700, 416}, 1.25};
     return true;
   });
   m_project.ViewPage(-1);
   SetWizardGeometrySource(nullptr);
-  EXPECT_EQ(
-      m_env.PidsThatLogged("open " + Page("index.htm") + " at -1280,10,-700,416 clear -1280,366,-700,416")
-          .size(),
-      1u)
+  EXPECT_EQ(m_env
+                .PidsThatLogged("open " + Page("index.htm") +
+                                " at -1280,10,-700,416 clear -1280,366,-700,416 zoom 125")
+                .size(),
+            1u)
       << m_env.Log();
 }
 
