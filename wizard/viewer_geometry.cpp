@@ -35,7 +35,12 @@ bool WindowGeometryForViewer(const QWidget* window, WizardGeometry& geometry) {
     if (inWindow.top() >= bottomQuarter)
       buttons |= QRect(button->mapToGlobal(QPoint(0, 0)), button->size());
   }
-  geometry.frame = ToScreenPixels(window->frameGeometry(), origin, scale);
+  // The whole band of the row, across the window: the pupil goes on to
+  // pages whose buttons stand elsewhere in it while the viewer stays.
+  const QRect frame = window->frameGeometry();
+  if (!buttons.isEmpty())
+    buttons = QRect(frame.left(), buttons.top(), frame.width(), frame.top() + frame.height() - buttons.top());
+  geometry.frame = ToScreenPixels(frame, origin, scale);
   geometry.keepClear = buttons.isEmpty() ? RECT{} : ToScreenPixels(buttons, origin, scale);
   geometry.scale = scale;
   return true;
