@@ -5,7 +5,10 @@
 # screen, be at most 900 x 700 screen pixels, and lie beside the wizard where
 # 480 pixels are free there, else clear of the wizard's row of buttons. Then
 # the wizard's Close button is clicked where it is on the screen, without
-# raising the wizard first; the exit question must come. Neither program
+# raising the wizard first; the exit question must come. Without a window
+# manager the viewer is first stopped (SIGSTOP) and F1 pressed again: the
+# stopped one must go, one viewer show the help, and nothing of either stay
+# once the wizard has ended. Neither program
 # writes to the terminal. A picture of the whole screen with both windows
 # goes to <build>/screenshots/viewer/<name>/ for each case.
 # Usage (on a display): viewer_place.sh <build folder> <e2e_probe> <name>
@@ -91,6 +94,17 @@ for mode in plain openbox; do
     ((vb <= buttons_top || vt >= wb)) || fail "the viewer covers the wizard's buttons: $where"
   fi
 
+  stopped=""
+  if [ "$mode" = plain ]; then
+    stopped="$(xdotool getwindowpid "$(viewer_window)")"
+    kill -STOP "$stopped"
+    xdotool windowfocus --sync "$sheet" key F1
+    poll 30 bash -c "! kill -0 $stopped 2>/dev/null" || fail "the stopped viewer was not ended"
+    poll 30 viewer_titled "$help_title" || fail "no viewer showed the help after the stopped one"
+    [ "$(xdotool search --onlyvisible --classname folivo-viewer | wc -l)" = 1 ] || fail "more than one viewer"
+    viewer="$(xdotool getwindowpid "$(viewer_window)")"
+  fi
+
   # The Close button, clicked where it is on the screen, wherever the
   # viewer went.
   read -r x y w h < <(FOLIVO_SCALE="$scale" "$probe" rect $IDD_WELCOME $IDC_EXIT) || fail "no Close button"
@@ -103,6 +117,11 @@ for mode in plain openbox; do
   wait "$pid" || fail "the wizard ended with status $? ($mode)"
   pid=""
   poll 20 no_viewer || fail "the viewer stayed open ($mode)"
+  if [ -n "$stopped" ]; then
+    # The viewers' own processes (the web engine's) end with them.
+    poll 20 bash -c "! pgrep -s $stopped >/dev/null && ! pgrep -s $viewer >/dev/null" ||
+      fail "processes of a viewer stayed: $(ps -o pid=,comm= -s "$stopped,$viewer")"
+  fi
   [ -s "$FOLIVO_MESSAGE_LOG" ] && fail "unexpected messages ($mode)"
   [ -s "$work/stderr-$mode" ] && fail "written to the terminal ($mode): $(cat "$work/stderr-$mode")"
 done
