@@ -1,8 +1,10 @@
 #include "platform/ui/win_app.h"
 
+#include "platform/core/scope_exit.h"
 #include "platform/ui/command_dispatch.h"
 #include "platform/ui/dialog_units.h"
 #include "platform/ui/display_scale.h"
+#include "platform/ui/font_warm_up.h"
 #include "platform/ui/painted_wait.h"
 #include "platform/ui/qt_message_box.h"
 #include "resources/string_ids.h"
@@ -49,7 +51,10 @@ CWinApp* AfxGetApp() {
 
 int AfxWinMain(int argc, char** argv) {
   PrepareDisplayScale();
+  CFontWarmUp fonts;
   QApplication application(argc, argv);
+  fonts.ApplicationReady();
+  ScopeExit fontsDone([&fonts] { fonts.Wait(); }); // before the application object goes
   ApplyDisplayScale();
   CWinApp* app = AfxGetApp();
   if (!app)

@@ -153,6 +153,10 @@ TEST_F(WizardSheet, HidesTheStandardButtonsAndCutsOffTheirBand) {
 
 TEST_F(WizardSheet, HasIconMinimiseBoxAndHelpItem) {
   CTovelMain& sheet = fixture.Sheet();
+  // The icon follows the first paint.
+  sheet.show();
+  sheet.repaint();
+  QCoreApplication::processEvents();
   EXPECT_FALSE(sheet.windowIcon().isNull());
   EXPECT_FALSE(sheet.OnQueryDragIcon().isNull());
   EXPECT_TRUE(sheet.windowFlags() & Qt::WindowMinimizeButtonHint);
