@@ -1,6 +1,5 @@
 #include "platform/ui/win_app.h"
 
-#include "platform/core/scope_exit.h"
 #include "platform/ui/command_dispatch.h"
 #include "platform/ui/dialog_units.h"
 #include "platform/ui/display_scale.h"
@@ -53,8 +52,7 @@ int AfxWinMain(int argc, char** argv) {
   PrepareDisplayScale();
   CFontWarmUp fonts;
   QApplication application(argc, argv);
-  fonts.ApplicationReady();
-  ScopeExit fontsDone([&fonts] { fonts.Wait(); }); // before the application object goes
+  fonts.Wait();
   ApplyDisplayScale();
   CWinApp* app = AfxGetApp();
   if (!app)
