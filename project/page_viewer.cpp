@@ -11,7 +11,6 @@
 #include "resources/string_ids.h"
 #include "resources/string_table.h"
 
-#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <optional>
