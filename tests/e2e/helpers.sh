@@ -3,7 +3,7 @@
 # here) and sources this file, which makes the scratch folder work, removed at
 # the end with the wizard whose process is in pid (and whatever the script's
 # own cleanup_more ends), and gives the run a runtime folder and a message log
-# of its own. The helpers use sheet (the wizard's window) and project_file,
+# of its own; a failure also reports what the script's fail_more prints. The helpers use sheet (the wizard's window) and project_file,
 # and name templates and controls by the ids at the end.
 
 work="$(mktemp -d)"
@@ -27,6 +27,7 @@ export FOLIVO_MESSAGE_LOG="$work/messages.log"
 fail() {
   echo "FAIL: $*" >&2
   [ -s "$work/messages.log" ] && echo "messages: $(cat "$work/messages.log")" >&2
+  if declare -F fail_more >/dev/null; then fail_more; fi
   exit 1
 }
 
