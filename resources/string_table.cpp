@@ -7,7 +7,7 @@
 #include <iterator>
 
 namespace {
-// Sorted by id.
+// Sorted by id, as the ids stand in string_ids.h.
 constexpr ResString kStrings[] = {
     {IDS_FINISH_LOCATION, "They are located in: "},
     {IDS_PRINT_FOOTER, "Made with Folivo. Ask before you copy someone else's work."},
@@ -55,10 +55,14 @@ constexpr ResString kStrings[] = {
      "Documents (*.txt;*.rtf)|*.txt;*.rtf|Text Documents (*.txt)|*.txt|Rich Text Format (*.rtf)|*.rtf|"},
     {IDS_PICTURE_FILTER, "Pictures (*.bmp;*.gif;*.jpg)|*.bmp;*.gif;*.jpg|BMP Files (*.bmp)|*.bmp|GIF Files "
                          "(*.gif)|*.gif|JPEG Files (*.jpg)|*.jpg|"},
+    {IDS_VIEWER_TITLE, "Folivo Viewer"},
     {IDS_APP_TITLE, "Folivo"},
 };
 
-static_assert(std::ranges::is_sorted(kStrings, {}, &ResString::id));
+// LoadResString searches the table by halves.
+static_assert(std::ranges::is_sorted(kStrings, {}, &ResString::id),
+              "the string table is out of order: put each entry where its id belongs, so that the ids of "
+              "kStrings ascend as in resources/string_ids.h");
 } // namespace
 
 std::string LoadResString(unsigned id) {

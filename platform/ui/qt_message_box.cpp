@@ -2,6 +2,8 @@
 
 #include "platform/core/message_box.h"
 #include "platform/ui/text_codec.h"
+#include "resources/string_ids.h"
+#include "resources/string_table.h"
 
 #include <QApplication>
 #include <QCursor>
@@ -12,7 +14,7 @@
 namespace {
 int ShowQtMessageBox(const std::string& text, unsigned type) {
   QMessageBox box(QApplication::activeWindow());
-  box.setWindowTitle(QStringLiteral("Folivo"));
+  box.setWindowTitle(FromAnsi(LoadResString(IDS_APP_TITLE)));
   // Messages are Windows-1252; the paths in them came through AnsiFromPath.
   box.setText(FromAnsi(text));
   switch (type & 0xF0) {
