@@ -22,8 +22,7 @@ constexpr ResString kStrings[] = {
     {IDS_NO_CLIPBOARD_IMAGE, "There is not an image on the clipboard."},
     {IDS_CLIPBOARD_CONVERT_FAILED, "Sorry, the clipboard image could not be converted."},
     {IDS_CLIPBOARD_IMAGE_TOO_LARGE,
-     "The picture on the clipboard is too large to paste. Make it smaller in a drawing program, then copy it "
-     "again."},
+     "The picture on the clipboard is too large to paste. Make it smaller in a drawing program, then copy it again."},
     {IDS_PICTURES_MISSING,
      "One or more of the web pictures could not be found. Please select the picture again."},
     {IDS_FILE_CORRUPTED, "Sorry, the file is out-of-date or has been corrupted."},
@@ -53,16 +52,16 @@ constexpr ResString kStrings[] = {
     {IDS_PROJECT_FILTER, "Folivo documents (*.fvw)|*.fvw||"},
     {IDS_TEXT_FILTER,
      "Documents (*.txt;*.rtf)|*.txt;*.rtf|Text Documents (*.txt)|*.txt|Rich Text Format (*.rtf)|*.rtf|"},
-    {IDS_PICTURE_FILTER, "Pictures (*.bmp;*.gif;*.jpg)|*.bmp;*.gif;*.jpg|BMP Files (*.bmp)|*.bmp|GIF Files "
-                         "(*.gif)|*.gif|JPEG Files (*.jpg)|*.jpg|"},
+    {IDS_PICTURE_FILTER,
+     "Pictures (*.bmp;*.gif;*.jpg)|*.bmp;*.gif;*.jpg|BMP Files (*.bmp)|*.bmp|GIF Files (*.gif)|*.gif|JPEG Files (*.jpg)|*.jpg|"},
     {IDS_VIEWER_TITLE, "Folivo Viewer"},
     {IDS_APP_TITLE, "Folivo"},
 };
 
 // LoadResString searches the table by halves.
-static_assert(std::ranges::is_sorted(kStrings, {}, &ResString::id),
-              "the string table is out of order: put each entry where its id belongs, so that the ids of "
-              "kStrings ascend as in resources/string_ids.h");
+static_assert(
+    std::ranges::is_sorted(kStrings, {}, &ResString::id),
+    "the string table is out of order: put each entry where its id belongs, so that the ids of kStrings ascend as in resources/string_ids.h");
 } // namespace
 
 std::string LoadResString(unsigned id) {

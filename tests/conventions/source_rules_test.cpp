@@ -296,6 +296,27 @@ std::vector<std::string> MissingBitmaps(const std::vector<SourceFile>& files,
   return found;
 }
 
+// Texts of the resources cut into pieces ("... or " "other " "materials."):
+// a sentence seen on the screen must be found with grep. clang-format keeps
+// literals whole (BreakStringLiterals: false).
+std::vector<std::string> CutTexts(const std::vector<SourceFile>& files) {
+  const std::regex literal(R"("([^"\\\n]|\\.)*")");
+  std::vector<std::string> found;
+  for (const SourceFile& file : files) {
+    if (!file.path.starts_with("resources/"))
+      continue;
+    std::size_t end = std::string::npos;
+    for (auto it = std::sregex_iterator(file.text.begin(), file.text.end(), literal);
+         it != std::sregex_iterator(); ++it) {
+      const auto at = static_cast<std::size_t>(it->position());
+      if (end != std::string::npos && file.text.find_first_not_of(" \t\r\n", end) == at)
+        found.push_back(file.path + ":" + std::to_string(LineOf(file.text, at)) + ": " + it->str());
+      end = at + static_cast<std::size_t>(it->length());
+    }
+  }
+  return found;
+}
+
 std::vector<SourceFile> WithoutIdHeaders(std::vector<SourceFile> files) {
   std::erase_if(files, [](const SourceFile& f) {
     return std::ranges::find(kIdHeaders, f.path) != std::end(kIdHeaders);
@@ -333,6 +354,11 @@ TEST(SourceRules, IdsAndConstantsAreDefinedOnce) {
                              << Lines(twice);
 }
 
+TEST(SourceRules, TextsOfTheResourcesAreWhole) {
+  const std::vector<std::string> found = CutTexts(ProductCode());
+  EXPECT_TRUE(found.empty()) << "join the pieces into one literal:" << Lines(found);
+}
+
 TEST(SourceRules, EveryNamedBitmapIsAResource) {
   const std::vector<std::string> found = MissingBitmaps(ProductCode(), BitmapNames());
   EXPECT_TRUE(found.empty()) << "no bitmap resource has this name: fix the name, or draw the bitmap in "
@@ -349,7 +375,8 @@ struct Seeded {
 };
 
 std::vector<std::string> RunRule(const std::string& rule, const std::string& text) {
-  const std::vector<SourceFile> files = {{"wizard/seeded.cpp", text}};
+  const std::vector<SourceFile> files = {
+      {rule == "pieces" ? "resources/seeded.cpp" : "wizard/seeded.cpp", text}};
   if (rule == "sentences")
     return SentencesOutsideTheTable(files);
   if (rule == "texts")
@@ -358,6 +385,8 @@ std::vector<std::string> RunRule(const std::string& rule, const std::string& tex
     return BareIds(files, NamedIds(IdHeaders()));
   if (rule == "definitions")
     return IdsDefinedOutsideTheHeaders(files);
+  if (rule == "pieces")
+    return CutTexts(files);
   if (rule == "bitmaps")
     return MissingBitmaps(files, BitmapNames());
   ADD_FAILURE() << "no rule " << rule;
@@ -382,6 +411,8 @@ TEST(SourceRules, EachRuleFindsItsSeededFault) {
       {"ids", "  case 0x480:\n", "  case edt1:\n"},
       {"ids", "DDX_Control(dx, 1018, m_edit);", "DDX_Control(dx, IDC_EDIT_TEXT, m_edit);"},
       {"definitions", "enum { IDC_NEW = 1030 };", "enum { kColumns = 3 };"},
+      {"pieces", "{kNoId, Text, \"without their \"\n     \"permission.\", 180, 165, 185, 40},",
+       "{kNoId, Text, \"without their permission.\", 180, 165, 185, 40},"},
       {"bitmaps", R"(m_banner = LoadResourceBitmap("IDB_BITMAP222");)",
        R"(m_banner = LoadResourceBitmap("IDB_BITMAP22");)"},
       {"bitmaps", R"(FOLIVO_ADVICE_DIALOG(CNewAdviceDlg, "IDB_BITMAP99"))",
