@@ -13,7 +13,7 @@
 QString FromAnsi(std::string_view bytes);
 
 // Unicode to Windows-1252; a character the code page lacks becomes '?'.
-std::string ToAnsi(const QString& text);
+std::string ToAnsi(QStringView text);
 
 // A file-system path (UTF-8 bytes on this platform) as the Windows-1252 text
 // controls, messages and printouts show; what the code page lacks, and bytes
