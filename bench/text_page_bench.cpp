@@ -1,8 +1,11 @@
 // The text page on a Report text of 65,535 digits with four footnote
-// markers: opening the page, OK and Add/Change Footnote, each beside a plain
-// QTextEdit that selects every digit 1 to 4 and reads its format, as a scan
-// of the markers by selections does. The ratio printed is Folivo's time over
-// the plain control's; at most 1.5 is the target.
+// markers: opening the page, OK and Add/Change Footnote on a marker, each
+// timed alone (what comes before it is done outside the timing) with its
+// layout and paint, beside a plain QTextEdit doing the same work the plain
+// way: the page's own few selections, the markers found by one walk over the
+// text, the text written to disk as durably as the project file, a small
+// dialog opened and closed. The ratio printed is Folivo's time over the
+// plain control's; at most 1.5 is the target.
 //   build/bench/text_page_bench
 #include "platform/core/resource_table.h"
 #include "platform/ui/dialog_units.h"
@@ -15,15 +18,26 @@
 #include "tests/wizard/sheet_fixture.h"
 #include "wizard/text_entry_page.h"
 
+#include <QAbstractButton>
 #include <QApplication>
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QPushButton>
+#include <QTextBlock>
 #include <QTextEdit>
+#include <QTimer>
+#include <QVBoxLayout>
 
 #include <benchmark/benchmark.h>
 
 #include <chrono>
 #include <cstdio>
+#include <fcntl.h>
+#include <filesystem>
 #include <map>
 #include <string>
+#include <unistd.h>
+#include <vector>
 
 namespace {
 
@@ -70,17 +84,20 @@ struct Wizard {
 };
 
 // The plain control: shown at the text box's size, wrapping as the box
-// wraps a text without spaces, a document of the same text with its markers
-// underlined.
+// wraps a text without spaces.
 struct Plain {
   Plain() {
     edit.resize(DialogUnitsToPixelsX(215), DialogUnitsToPixelsY(150));
     edit.setWordWrapMode(QTextOption::WrapAnywhere);
     edit.show();
-    Load();
   }
-  void Load() {
+  // The text in, each marker underlined through a selection of its own, the
+  // markers found again.
+  void Open() {
     edit.setPlainText(QString::fromLatin1(DigitText().c_str()));
+    // One edit block: the text is laid out once, after the last marker.
+    QTextCursor block(edit.document());
+    block.beginEditBlock();
     for (std::int32_t p : kMarkers) {
       QTextCursor cursor(edit.document());
       cursor.setPosition(p);
@@ -89,23 +106,60 @@ struct Plain {
       format.setFontUnderline(true);
       cursor.mergeCharFormat(format);
     }
+    block.endEditBlock();
+    benchmark::DoNotOptimize(Markers());
   }
-  // Selects every digit 1 to 4 in turn and reads its format.
-  int Scan() {
-    const QString text = edit.toPlainText();
-    int markers = 0;
-    for (int i = 0; i < text.size(); ++i) {
-      if (text[i] < QChar('1') || text[i] > QChar('4'))
-        continue;
-      QTextCursor cursor = edit.textCursor();
-      cursor.setPosition(i);
-      cursor.setPosition(i + 1, QTextCursor::KeepAnchor);
-      edit.setTextCursor(cursor);
-      markers += edit.textCursor().charFormat().fontUnderline() ? 1 : 0;
-    }
-    return markers;
+  // One walk over the text: the underlined digits 1 to 4.
+  std::vector<int> Markers() const {
+    std::vector<int> found;
+    for (QTextBlock block = edit.document()->begin(); block.isValid(); block = block.next())
+      for (auto it = block.begin(); !it.atEnd(); ++it) {
+        const QTextFragment fragment = it.fragment();
+        if (!fragment.charFormat().fontUnderline())
+          continue;
+        const QString text = fragment.text();
+        for (int i = 0; i < text.size(); ++i)
+          if (text[i] >= QChar('1') && text[i] <= QChar('4'))
+            found.push_back(fragment.position() + i);
+      }
+    return found;
+  }
+  // The markers found, the text read out and written beside the old file,
+  // flushed to the disk and renamed over it.
+  void Ok(const std::string& path) {
+    benchmark::DoNotOptimize(Markers());
+    const QByteArray bytes = edit.toPlainText().toLatin1();
+    const std::string temp = path + ".new";
+    const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    if (fd < 0 || ::write(fd, bytes.data(), static_cast<std::size_t>(bytes.size())) != bytes.size() ||
+        ::fsync(fd) != 0 || ::close(fd) != 0 || ::rename(temp.c_str(), path.c_str()) != 0)
+      std::perror(temp.c_str());
+    const std::string folder = std::filesystem::path(path).parent_path();
+    const int dir = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY);
+    ::fsync(dir);
+    ::close(dir);
+  }
+  // The selection on the last marker, the markers found, and a dialog with a
+  // text box opened and closed.
+  void Footnote() {
+    QTextCursor cursor = edit.textCursor();
+    cursor.setPosition(60000);
+    cursor.setPosition(60003, QTextCursor::KeepAnchor);
+    edit.setTextCursor(cursor);
+    benchmark::DoNotOptimize(Markers());
+    QDialog dialog(&edit);
+    auto* layout = new QVBoxLayout(&dialog);
+    auto* box = new QTextEdit(&dialog);
+    box->setPlainText(QStringLiteral("a source"));
+    layout->addWidget(box);
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
+    layout->addWidget(buttons);
+    QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
+    QTimer::singleShot(0, buttons->button(QDialogButtonBox::Ok), &QAbstractButton::click);
+    dialog.exec();
   }
   QTextEdit edit;
+  TempDir dir;
 };
 
 std::map<std::string, double>& Seconds() {
@@ -113,11 +167,16 @@ std::map<std::string, double>& Seconds() {
   return seconds;
 }
 
-template <class Body> void Timed(benchmark::State& state, const char* name, Body&& body) {
+// Times body alone: prepare brings the page to where the operation starts,
+// with its layout and paint done, outside the timing.
+template <class Prepare, class Body>
+void Timed(benchmark::State& state, const char* name, Prepare&& prepare, Body&& body) {
   double total = 0;
   for (auto _ : state) {
+    prepare();
+    QApplication::processEvents();
     const auto start = std::chrono::steady_clock::now();
-    body(state);
+    body();
     // What the pupil waits for includes the layout and the paint.
     QApplication::processEvents();
     const double took = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
@@ -129,62 +188,63 @@ template <class Body> void Timed(benchmark::State& state, const char* name, Body
 
 void BM_Folivo_OpenTextPage(benchmark::State& state) {
   Wizard wizard;
-  Timed(state, "open/folivo", [&](benchmark::State&) { benchmark::DoNotOptimize(&wizard.Open()); });
+  Timed(
+      state, "open/folivo", [&] { wizard.sheet.Sheet().SetActivePage(PAGE_BUILDER); },
+      [&] { benchmark::DoNotOptimize(&wizard.Open()); });
 }
 
 void BM_Plain_OpenTextPage(benchmark::State& state) {
   Plain plain;
-  Timed(state, "open/plain", [&](benchmark::State&) {
-    plain.Load();
-    benchmark::DoNotOptimize(plain.Scan());
-  });
+  Timed(
+      state, "open/plain", [&] { plain.edit.clear(); }, [&] { plain.Open(); });
 }
 
 void BM_Folivo_Ok(benchmark::State& state) {
   Wizard wizard;
-  Timed(state, "ok/folivo", [&](benchmark::State& s) {
-    s.PauseTiming();
-    wizard.Store();
-    CTextEntryPage& page = wizard.Open();
-    s.ResumeTiming();
-    page.ClickDlgItem(IDC_ELEMENT_OK);
-  });
+  CTextEntryPage* page = nullptr;
+  Timed(
+      state, "ok/folivo",
+      [&] {
+        wizard.Store();
+        page = &wizard.Open();
+      },
+      [&] { page->ClickDlgItem(IDC_ELEMENT_OK); });
 }
 
 void BM_Plain_Ok(benchmark::State& state) {
   Plain plain;
-  Timed(state, "ok/plain", [&](benchmark::State&) {
-    benchmark::DoNotOptimize(plain.Scan());
-    benchmark::DoNotOptimize(plain.edit.toPlainText().toLatin1());
-  });
+  Timed(
+      state, "ok/plain", [&] { plain.Open(); }, [&] { plain.Ok(plain.dir / "bench.fvw"); });
 }
 
 void BM_Folivo_AddChangeFootnote(benchmark::State& state) {
   Wizard wizard;
   CTextEntryPage& page = wizard.Open();
   ModalAnswers answers;
-  Timed(state, "footnote/folivo", [&](benchmark::State&) {
-    // The selection holds the last marker: its footnote is changed.
-    answers.Add(ModalAnswers::Click(IDOK));
-    page.m_edit.SetSel(60000, 60003);
-    page.ClickDlgItem(IDC_ADD_FOOTNOTE);
-  });
-  if (answers.unexpected != 0)
-    state.SkipWithError("a dialog was not answered");
+  Timed(
+      state, "footnote/folivo", [&] { answers.Add(ModalAnswers::Click(IDOK)); },
+      [&] {
+        // The selection holds the last marker: its footnote is changed.
+        page.m_edit.SetSel(60000, 60003);
+        page.ClickDlgItem(IDC_ADD_FOOTNOTE);
+      });
+  if (answers.unexpected != 0 || answers.shown.size() != state.iterations())
+    state.SkipWithError("the footnote dialog was not shown and answered once a run");
 }
 
 void BM_Plain_AddChangeFootnote(benchmark::State& state) {
   Plain plain;
-  Timed(state, "footnote/plain", [&](benchmark::State&) { benchmark::DoNotOptimize(plain.Scan()); });
+  plain.Open();
+  Timed(
+      state, "footnote/plain", [] {}, [&] { plain.Footnote(); });
 }
 
-// A few runs each: the plain control takes most of a second a run.
-BENCHMARK(BM_Folivo_OpenTextPage)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
-BENCHMARK(BM_Plain_OpenTextPage)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
-BENCHMARK(BM_Folivo_Ok)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
-BENCHMARK(BM_Plain_Ok)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
-BENCHMARK(BM_Folivo_AddChangeFootnote)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
-BENCHMARK(BM_Plain_AddChangeFootnote)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_Folivo_OpenTextPage)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Plain_OpenTextPage)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Folivo_Ok)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Plain_Ok)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Folivo_AddChangeFootnote)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Plain_AddChangeFootnote)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 } // namespace
 
@@ -207,7 +267,7 @@ int main(int argc, char** argv) {
     const double folivo = Seconds()[std::string(what) + "/folivo"];
     const double plain = Seconds()[std::string(what) + "/plain"];
     if (plain > 0)
-      std::printf("%-8s Folivo %8.2f ms, plain QTextEdit %8.2f ms, ratio %.3f (target <= 1.5)\n", what,
+      std::printf("%-8s Folivo %8.2f ms, plain QTextEdit %8.2f ms, ratio %.2f (target <= 1.5)\n", what,
                   folivo * 1e3, plain * 1e3, folivo / plain);
   }
   return 0;
