@@ -1,5 +1,5 @@
 // folivo-viewer: shows the pages the wizard asks for (see viewer_window.h).
-#include "project/page_viewer.h"
+#include "platform/core/viewer_protocol.h"
 #include "resources/string_ids.h"
 #include "resources/string_table.h"
 #include "viewer/viewer_endpoint.h"

@@ -1,6 +1,6 @@
 #include "viewer/viewer_window.h"
 
-#include "project/page_viewer.h"
+#include "platform/core/viewer_protocol.h"
 #include "resources/string_ids.h"
 #include "resources/string_table.h"
 #include "viewer/viewer_placement.h"
