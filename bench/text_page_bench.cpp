@@ -4,8 +4,9 @@
 // layout and paint, beside a plain QTextEdit doing the same work the plain
 // way: the page's own few selections, the markers found by one walk over the
 // text, the text written to disk as durably as the project file, a small
-// dialog opened and closed. The ratio printed is Folivo's time over the
-// plain control's; at most 1.5 is the target.
+// dialog opened and closed. The two take turns; the ratio printed is the
+// median of Folivo's times over the plain control's; at most 1.5 is the
+// target.
 //   build/bench/text_page_bench
 #include "platform/core/resource_table.h"
 #include "platform/ui/dialog_units.h"
@@ -30,10 +31,12 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <fcntl.h>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <string>
 #include <unistd.h>
@@ -162,89 +165,97 @@ struct Plain {
   TempDir dir;
 };
 
-std::map<std::string, double>& Seconds() {
-  static std::map<std::string, double> seconds;
-  return seconds;
+struct Figures {
+  double folivo = 0; // median seconds
+  double plain = 0;
+};
+
+std::map<std::string, Figures>& Results() {
+  static std::map<std::string, Figures> results;
+  return results;
 }
 
-// Times body alone: prepare brings the page to where the operation starts,
-// with its layout and paint done, outside the timing.
-template <class Prepare, class Body>
-void Timed(benchmark::State& state, const char* name, Prepare&& prepare, Body&& body) {
-  double total = 0;
+// One side of a comparison: prepare brings it to where the operation
+// starts, outside the timing; run is the operation.
+struct Side {
+  std::function<void()> prepare;
+  std::function<void()> run;
+};
+
+double TimeOnce(const Side& side) {
+  side.prepare();
+  QApplication::processEvents();
+  const auto start = std::chrono::steady_clock::now();
+  side.run();
+  // What the pupil waits for includes the layout and the paint.
+  QApplication::processEvents();
+  return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+double Median(std::vector<double> times) {
+  std::ranges::sort(times);
+  return times.empty() ? 0 : times[times.size() / 2];
+}
+
+// Folivo and the plain control take turns, so that a change in the
+// machine's load falls on both; the figure is Folivo's, the plain control's
+// and the ratio of the medians are counters.
+void TakingTurns(benchmark::State& state, const char* what, const Side& folivo, const Side& plain) {
+  std::vector<double> folivoTimes, plainTimes;
   for (auto _ : state) {
-    prepare();
-    QApplication::processEvents();
-    const auto start = std::chrono::steady_clock::now();
-    body();
-    // What the pupil waits for includes the layout and the paint.
-    QApplication::processEvents();
-    const double took = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    state.SetIterationTime(took);
-    total += took;
+    folivoTimes.push_back(TimeOnce(folivo));
+    plainTimes.push_back(TimeOnce(plain));
+    state.SetIterationTime(folivoTimes.back());
   }
-  Seconds()[name] = total / static_cast<double>(state.iterations());
+  const Figures figures{Median(folivoTimes), Median(plainTimes)};
+  Results()[what] = figures;
+  state.counters["plain_ms"] = figures.plain * 1e3;
+  state.counters["ratio"] = figures.plain > 0 ? figures.folivo / figures.plain : 0;
 }
 
-void BM_Folivo_OpenTextPage(benchmark::State& state) {
+void BM_OpenTextPage(benchmark::State& state) {
   Wizard wizard;
-  Timed(
-      state, "open/folivo", [&] { wizard.sheet.Sheet().SetActivePage(PAGE_BUILDER); },
-      [&] { benchmark::DoNotOptimize(&wizard.Open()); });
-}
-
-void BM_Plain_OpenTextPage(benchmark::State& state) {
   Plain plain;
-  Timed(
-      state, "open/plain", [&] { plain.edit.clear(); }, [&] { plain.Open(); });
+  TakingTurns(state, "open",
+              {[&] { wizard.sheet.Sheet().SetActivePage(PAGE_BUILDER); },
+               [&] { benchmark::DoNotOptimize(&wizard.Open()); }},
+              {[&] { plain.edit.clear(); }, [&] { plain.Open(); }});
 }
 
-void BM_Folivo_Ok(benchmark::State& state) {
+void BM_Ok(benchmark::State& state) {
   Wizard wizard;
+  Plain plain;
   CTextEntryPage* page = nullptr;
-  Timed(
-      state, "ok/folivo",
-      [&] {
-        wizard.Store();
-        page = &wizard.Open();
-      },
-      [&] { page->ClickDlgItem(IDC_ELEMENT_OK); });
+  TakingTurns(state, "ok",
+              {[&] {
+                 wizard.Store();
+                 page = &wizard.Open();
+               },
+               [&] { page->ClickDlgItem(IDC_ELEMENT_OK); }},
+              {[&] { plain.Open(); }, [&] { plain.Ok(plain.dir / "bench.fvw"); }});
 }
 
-void BM_Plain_Ok(benchmark::State& state) {
-  Plain plain;
-  Timed(
-      state, "ok/plain", [&] { plain.Open(); }, [&] { plain.Ok(plain.dir / "bench.fvw"); });
-}
-
-void BM_Folivo_AddChangeFootnote(benchmark::State& state) {
+void BM_AddChangeFootnote(benchmark::State& state) {
   Wizard wizard;
   CTextEntryPage& page = wizard.Open();
+  Plain plain;
+  plain.Open();
   ModalAnswers answers;
-  Timed(
-      state, "footnote/folivo", [&] { answers.Add(ModalAnswers::Click(IDOK)); },
-      [&] {
-        // The selection holds the last marker: its footnote is changed.
-        page.m_edit.SetSel(60000, 60003);
-        page.ClickDlgItem(IDC_ADD_FOOTNOTE);
-      });
+  TakingTurns(state, "footnote",
+              {[&] { answers.Add(ModalAnswers::Click(IDOK)); },
+               [&] {
+                 // The selection holds the last marker: its footnote is changed.
+                 page.m_edit.SetSel(60000, 60003);
+                 page.ClickDlgItem(IDC_ADD_FOOTNOTE);
+               }},
+              {[] {}, [&] { plain.Footnote(); }});
   if (answers.unexpected != 0 || answers.shown.size() != state.iterations())
     state.SkipWithError("the footnote dialog was not shown and answered once a run");
 }
 
-void BM_Plain_AddChangeFootnote(benchmark::State& state) {
-  Plain plain;
-  plain.Open();
-  Timed(
-      state, "footnote/plain", [] {}, [&] { plain.Footnote(); });
-}
-
-BENCHMARK(BM_Folivo_OpenTextPage)->UseManualTime()->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_Plain_OpenTextPage)->UseManualTime()->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_Folivo_Ok)->UseManualTime()->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_Plain_Ok)->UseManualTime()->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_Folivo_AddChangeFootnote)->UseManualTime()->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_Plain_AddChangeFootnote)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OpenTextPage)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Ok)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_AddChangeFootnote)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 } // namespace
 
@@ -263,12 +274,9 @@ int main(int argc, char** argv) {
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();
   g_project = nullptr;
-  for (const char* what : {"open", "ok", "footnote"}) {
-    const double folivo = Seconds()[std::string(what) + "/folivo"];
-    const double plain = Seconds()[std::string(what) + "/plain"];
-    if (plain > 0)
-      std::printf("%-8s Folivo %8.2f ms, plain QTextEdit %8.2f ms, ratio %.2f (target <= 1.5)\n", what,
-                  folivo * 1e3, plain * 1e3, folivo / plain);
-  }
+  for (const auto& [what, figures] : Results())
+    if (figures.plain > 0)
+      std::printf("%-8s Folivo %8.2f ms, plain QTextEdit %8.2f ms, ratio %.2f (target <= 1.5)\n",
+                  what.c_str(), figures.folivo * 1e3, figures.plain * 1e3, figures.folivo / figures.plain);
   return 0;
 }

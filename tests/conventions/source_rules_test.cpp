@@ -215,8 +215,16 @@ std::vector<std::string> BareIds(const std::vector<SourceFile>& files,
     const long value = std::stol(number, nullptr, 0);
     return value >= 1000 && ids.contains(value);
   };
-  const std::regex list(R"(\{\s*((0x[0-9A-Fa-f]+|[0-9]+)\s*,\s*)+(0x[0-9A-Fa-f]+|[0-9]+)\s*\})");
   const std::regex number(R"(0x[0-9A-Fa-f]+|[0-9]+)");
+  // The names the numbers have, as a hint.
+  const auto names = [&](const std::string& numbers) {
+    std::string hint = " (";
+    for (auto it = std::sregex_iterator(numbers.begin(), numbers.end(), number); it != std::sregex_iterator();
+         ++it)
+      hint += (hint.size() > 2 ? ", " : "") + ids.at(std::stol(it->str(), nullptr, 0));
+    return hint + ")";
+  };
+  const std::regex list(R"(\{\s*((0x[0-9A-Fa-f]+|[0-9]+)\s*,\s*)+(0x[0-9A-Fa-f]+|[0-9]+)\s*\})");
   const std::regex label(R"(\bcase\s+(0x[0-9A-Fa-f]+|[0-9]+)\s*:)");
   for (const SourceFile& file : files) {
     for (auto it = std::sregex_iterator(file.text.begin(), file.text.end(), list);
@@ -224,13 +232,14 @@ std::vector<std::string> BareIds(const std::vector<SourceFile>& files,
       const std::string members = it->str();
       if (std::all_of(std::sregex_iterator(members.begin(), members.end(), number), std::sregex_iterator(),
                       [&](const std::smatch& m) { return named(m.str()); }))
-        found.push_back(file.path + ":" + std::to_string(LineOf(file.text, it->position())) + ": " + members);
+        found.push_back(file.path + ":" + std::to_string(LineOf(file.text, it->position())) + ": " + members +
+                        names(members));
     }
     for (auto it = std::sregex_iterator(file.text.begin(), file.text.end(), label);
          it != std::sregex_iterator(); ++it)
       if (named((*it)[1].str()))
         found.push_back(file.path + ":" + std::to_string(LineOf(file.text, it->position())) + ": " +
-                        it->str());
+                        it->str() + names((*it)[1].str()));
   }
   return found;
 }
@@ -340,6 +349,9 @@ TEST(SourceRules, MessagesAndTitlesComeFromTheTable) {
 
 TEST(SourceRules, IdsAreNamedWhereControlsAreAddressed) {
   const std::vector<SourceFile> files = ProductCode();
+  ASSERT_TRUE(std::ranges::any_of(files, [](const SourceFile& f) {
+    return f.path.starts_with("resources/dialog_templates_");
+  })) << "the template rows are no longer in resources/dialog_templates_*.cpp: update this rule";
   const std::vector<std::string> found = BareIds(WithoutIdHeaders(files), NamedIds(IdHeaders()));
   EXPECT_TRUE(found.empty()) << "name the id (resources/resource_ids.h, platform/core/command_ids.h):"
                              << Lines(found);
