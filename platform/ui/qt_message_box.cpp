@@ -15,8 +15,7 @@ namespace {
 int ShowQtMessageBox(const std::string& text, unsigned type) {
   QMessageBox box(QApplication::activeWindow());
   box.setWindowTitle(FromAnsi(LoadResString(IDS_APP_TITLE)));
-  // Messages are Windows-1252; the paths in them came through AnsiFromPath.
-  box.setText(FromAnsi(text));
+  box.setText(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
   switch (type & 0xF0) {
   case MB_ICONSTOP:
     box.setIcon(QMessageBox::Critical);

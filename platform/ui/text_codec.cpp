@@ -1,7 +1,5 @@
 #include "platform/ui/text_codec.h"
 
-#include <QFile>
-
 namespace {
 // Unicode of the bytes 0x80 to 0x9F; the rest match Latin-1.
 constexpr char16_t kHigh[32] = {0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
@@ -81,14 +79,6 @@ std::string ToAnsi(QStringView text) {
     bytes.push_back(ToByte(c));
   }
   return bytes;
-}
-
-std::string AnsiFromPath(std::string_view path) {
-  return ToAnsi(QFile::decodeName(QByteArray(path.data(), static_cast<qsizetype>(path.size()))));
-}
-
-std::string PathFromAnsi(std::string_view text) {
-  return QFile::encodeName(FromAnsi(text)).toStdString();
 }
 
 std::string AnsiFromTextFile(std::string_view bytes, bool complete) {
