@@ -22,12 +22,12 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDialog>
-#include <QDialogButtonBox>
+#include <QLabel>
+#include <QPixmap>
 #include <QPushButton>
 #include <QTextBlock>
 #include <QTextEdit>
 #include <QTimer>
-#include <QVBoxLayout>
 
 #include <benchmark/benchmark.h>
 
@@ -127,11 +127,15 @@ struct Plain {
       }
     return found;
   }
-  // The markers found, the text read out and written beside the old file,
+  // The markers found, the text read out, the caret put back at the start
+  // as the page leaves it, and the text written beside the old file,
   // flushed to the disk and renamed over it.
   void Ok(const std::string& path) {
     benchmark::DoNotOptimize(Markers());
     const QByteArray bytes = edit.toPlainText().toLatin1();
+    QTextCursor start = edit.textCursor();
+    start.setPosition(0);
+    edit.setTextCursor(start);
     const std::string temp = path + ".new";
     const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
     if (fd < 0 || ::write(fd, bytes.data(), static_cast<std::size_t>(bytes.size())) != bytes.size() ||
@@ -142,8 +146,9 @@ struct Plain {
     ::fsync(dir);
     ::close(dir);
   }
-  // The selection on the last marker, the markers found, and a dialog with a
-  // text box opened and closed.
+  // The selection on the last marker, the markers found, and a dialog of
+  // the footnote dialog's size and controls (two texts, a picture, a text
+  // box, six buttons) opened and closed.
   void Footnote() {
     QTextCursor cursor = edit.textCursor();
     cursor.setPosition(60000);
@@ -151,15 +156,37 @@ struct Plain {
     edit.setTextCursor(cursor);
     benchmark::DoNotOptimize(Markers());
     QDialog dialog(&edit);
-    auto* layout = new QVBoxLayout(&dialog);
+    dialog.setFixedSize(DialogUnitsToPixelsX(337), DialogUnitsToPixelsY(156));
+    const auto place = [](QWidget* widget, int x, int y, int w, int h) {
+      widget->setGeometry(DialogUnitsToPixelsX(x), DialogUnitsToPixelsY(y), DialogUnitsToPixelsX(w),
+                          DialogUnitsToPixelsY(h));
+    };
+    for (int y : {5, 25}) {
+      auto* text = new QLabel(QString(QStringLiteral("some words ")).repeated(11), &dialog);
+      text->setWordWrap(true);
+      place(text, 10, y, 255, 20);
+    }
+    auto* picture = new QLabel(&dialog);
+    QPixmap pixmap(DialogUnitsToPixelsX(57), DialogUnitsToPixelsY(41));
+    pixmap.fill(Qt::darkCyan);
+    picture->setPixmap(pixmap);
+    place(picture, 275, 5, 57, 41);
     auto* box = new QTextEdit(&dialog);
     box->setPlainText(QStringLiteral("a source"));
-    layout->addWidget(box);
-    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
-    layout->addWidget(buttons);
-    QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
-    QTimer::singleShot(0, buttons->button(QDialogButtonBox::Ok), &QAbstractButton::click);
+    place(box, 10, 65, 320, 30);
+    int x = 10;
+    for (const char* label : {"Cut", "Copy", "Paste", "(c)"}) {
+      place(new QPushButton(QString::fromLatin1(label), &dialog), x, 105, 40, 14);
+      x += 50;
+    }
+    auto* ok = new QPushButton(QStringLiteral("OK"), &dialog);
+    ok->setDefault(true);
+    place(ok, 220, 135, 50, 14);
+    place(new QPushButton(QStringLiteral("Cancel"), &dialog), 280, 135, 50, 14);
+    QObject::connect(ok, &QPushButton::clicked, &dialog, &QDialog::accept);
+    QTimer::singleShot(0, ok, &QAbstractButton::click);
     dialog.exec();
+    edit.setFocus();
   }
   QTextEdit edit;
   TempDir dir;
