@@ -3,8 +3,8 @@
 // timed alone (what comes before it is done outside the timing) with its
 // layout and paint, beside a plain QTextEdit doing the same work the plain
 // way: the page's own few selections, the markers found by one walk over the
-// text, the text written to disk as durably as the project file, a small
-// dialog opened and closed. The two take turns; the ratio printed is the
+// text, the text written to disk as durably as the project file, a dialog
+// of the footnote dialog's size and controls opened and closed. The two take turns; the ratio printed is the
 // median of Folivo's times over the plain control's; at most 1.5 is the
 // target.
 //   build/bench/text_page_bench
