@@ -1,5 +1,6 @@
 #include "platform/ui/file_dialog.h"
 
+#include "platform/core/command_ids.h"
 #include "platform/core/message_box.h"
 
 #include <QApplication>
@@ -128,20 +129,20 @@ QWidget* CFileDialog::GetCommonDialogItem(int id) const {
     return nullptr;
   const char* name = nullptr;
   switch (id) {
-  case 1089:
+  case stc2:
     name = "fileTypeLabel";
     break;
-  case 1136:
+  case cmb1:
     name = "fileTypeCombo";
     break;
-  case 1090:
+  case stc3:
     name = "fileNameLabel";
     break;
-  case 1152:
+  case edt1:
     name = "fileNameEdit";
     break;
-  case 1:
-  case 2:
+  case IDOK:
+  case IDCANCEL:
     name = "buttonBox";
     break;
   default:

@@ -1,7 +1,5 @@
 #include "platform/ui/text_codec.h"
 
-#include <QList>
-
 namespace {
 // Unicode of the bytes 0x80 to 0x9F; the rest match Latin-1.
 constexpr char16_t kHigh[32] = {0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
@@ -64,11 +62,22 @@ QString FromAnsi(std::string_view bytes) {
   return text;
 }
 
-std::string ToAnsi(const QString& text) {
+std::string ToAnsi(QStringView text) {
   std::string bytes;
   bytes.reserve(static_cast<std::size_t>(text.size()));
-  for (char32_t c : text.toUcs4())
+  // One pass over the UTF-16 units (a text box holds tens of thousands):
+  // a pair is one character, a lone half none the code page has.
+  for (qsizetype i = 0; i < text.size(); ++i) {
+    const char16_t unit = text[i].unicode();
+    char32_t c = unit;
+    if (QChar::isSurrogate(unit)) {
+      if (QChar::isHighSurrogate(unit) && i + 1 < text.size() && text[i + 1].isLowSurrogate())
+        c = QChar::surrogateToUcs4(unit, text[++i].unicode());
+      else
+        c = QChar::ReplacementCharacter;
+    }
     bytes.push_back(ToByte(c));
+  }
   return bytes;
 }
 
