@@ -167,7 +167,7 @@ const Sample kSamples[3] = {
          {},
          kBall}}}}},
     // Personal
-    {"Sam Okafor-Šimić",
+    {"Sam Okafor-Šafár",
      "1 April 2024 – Ostermontag",
      {{"All About Me – Ça, c’est moi",
        {{"Hello! Hallo! ¡Hola!",
@@ -203,7 +203,7 @@ const Sample kSamples[3] = {
          {},
          kBike},
         {"Thanks for visiting – Danke",
-         "© 2024 Sam Okafor-Šimić.",
+         "© 2024 Sam Okafor-Šafár.",
          "See you soon – à bientôt",
          {},
          kBike}}}}},
