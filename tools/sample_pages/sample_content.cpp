@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <stdexcept>
 #include <string_view>
 
 namespace {
@@ -209,7 +210,7 @@ const Sample kSamples[3] = {
          kBike}}}}},
 };
 
-// UTF-8 as Windows-1252; a character the code page lacks becomes '?'.
+// UTF-8 as Windows-1252; a sample may hold no character the code page lacks.
 std::string Ansi(std::string_view utf8) {
   std::string out;
   for (std::size_t i = 0; i < utf8.size();) {
@@ -219,11 +220,12 @@ std::string Ansi(std::string_view utf8) {
     for (int k = 1; k < length && i + k < utf8.size(); ++k)
       c = c << 6 | (static_cast<unsigned char>(utf8[i + k]) & 0x3F);
     i += static_cast<std::size_t>(length);
-    char byte = '?';
-    for (int b = 0; b < 256; ++b)
-      if (Cp1252ToUnicode(static_cast<unsigned char>(b)) == c)
-        byte = static_cast<char>(b);
-    out += byte;
+    int byte = 0;
+    while (byte < 256 && Cp1252ToUnicode(static_cast<unsigned char>(byte)) != c)
+      ++byte;
+    if (byte == 256)
+      throw std::invalid_argument("a sample text holds a character outside Windows-1252");
+    out += static_cast<char>(byte);
   }
   return out;
 }
