@@ -220,12 +220,10 @@ std::string Ansi(std::string_view utf8) {
     for (int k = 1; k < length && i + k < utf8.size(); ++k)
       c = c << 6 | (static_cast<unsigned char>(utf8[i + k]) & 0x3F);
     i += static_cast<std::size_t>(length);
-    int byte = 0;
-    while (byte < 256 && Cp1252ToUnicode(static_cast<unsigned char>(byte)) != c)
-      ++byte;
-    if (byte == 256)
+    const char byte = UnicodeToCp1252(c);
+    if (byte == '?' && c != U'?')
       throw std::invalid_argument("a sample text holds a character outside Windows-1252");
-    out += static_cast<char>(byte);
+    out += byte;
   }
   return out;
 }
