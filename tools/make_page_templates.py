@@ -84,11 +84,11 @@ def notes(heading):
 
 
 def headings(page):
-    """The one h1 of the page: the headline or, without one, title 1 or the
-    page's name. The codes cannot test for a missing element, so each is
-    written when present and the style sheet shows only the first: the
-    others are hidden from everyone, the stand-ins for the headline are
-    seen by screen readers only and take no place."""
+    """The page's h1: the headline or, without one, title 1 or the page's
+    name. The codes cannot test for a missing element, so each is written
+    when present and the style sheet keeps only the first: a stand-in
+    (class fallback-headline) is read by screen readers only and takes no
+    place, and every h1 after the first is hidden from everyone."""
     return (
         "{H3<h1>?</h1>}"
         '{T1<h1 class="fallback-headline">?</h1>}'

@@ -318,10 +318,10 @@ std::vector<SamplePicture> FillSampleProject(CWebProject& project, const std::st
   return pictures;
 }
 
-std::vector<SamplePicture> FillFullProject(CWebProject& project, const std::string& prefix,
-                                           std::size_t textSize) {
-  // What the boxes for the short elements take.
+std::vector<SamplePicture> FillFullProject(CWebProject& project, const std::string& prefix) {
+  // What the boxes for the short elements and the text page take.
   constexpr std::size_t field = 255;
+  constexpr std::size_t textSize = 65535;
   const bool footnotes = project.m_type == PROJECT_REPORT;
   std::vector<SamplePicture> pictures;
   for (int p = 0; p < 3; ++p) {

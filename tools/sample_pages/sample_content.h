@@ -21,8 +21,7 @@ struct SamplePicture {
 std::vector<SamplePicture> FillSampleProject(CWebProject& project, const std::string& prefix);
 
 // Fills every element of every page to the most the wizard takes (255
-// characters, textSize for texts 1 and 2, four footnotes to each text in
+// characters, 65535 in texts 1 and 2, four footnotes to each text in
 // reports), with letters past ASCII, and some fields one word that cannot
 // be broken.
-std::vector<SamplePicture> FillFullProject(CWebProject& project, const std::string& prefix,
-                                           std::size_t textSize);
+std::vector<SamplePicture> FillFullProject(CWebProject& project, const std::string& prefix);

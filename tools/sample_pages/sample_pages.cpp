@@ -15,8 +15,6 @@
 namespace {
 
 const char* const kTypeNames[] = {"report", "newsletter", "personal"};
-// The most characters the text page takes.
-constexpr std::size_t kTextLimit = 65535;
 const std::int16_t kExampleEntries[] = {WEBDATA_REPORT_EXAMPLE, WEBDATA_NEWSLETTER_EXAMPLE,
                                         WEBDATA_PERSONAL_EXAMPLE};
 
@@ -39,7 +37,7 @@ void WriteSamples(const std::string& out) {
         if (fill == std::string("filled"))
           pictures = FillSampleProject(project, "IMG");
         else if (fill == std::string("full"))
-          pictures = FillFullProject(project, "IMG", kTextLimit);
+          pictures = FillFullProject(project, "IMG");
         for (const SamplePicture& picture : pictures)
           WriteFile(project.m_folder + "/" + picture.name, picture.svg);
         project.WriteAllPages();
