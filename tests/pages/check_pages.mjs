@@ -347,7 +347,9 @@ async function main() {
       fs.rmSync(userDataDir, { recursive: true, force: true });
     }
   }
-  await Promise.all(Array.from({ length: WORKERS }, worker));
+  // Every worker closes its browser before a failure of one ends the run.
+  const done = await Promise.allSettled(Array.from({ length: WORKERS }, worker));
+  for (const d of done) if (d.status === "rejected") throw d.reason;
   failures.sort();
   for (const f of failures) console.error(f);
   if (failures.length) {
