@@ -15,6 +15,9 @@
 //   e2e_probe message <string id> [<argument>]
 //     the text of the string table that the program shows, with its %1
 //     replaced by the argument.
+//   e2e_probe socket <path>
+//     makes a local socket at path (a file the shell cannot make) and leaves
+//     it there.
 #include "platform/core/file.h"
 #include "platform/core/message_box.h"
 #include "platform/ui/dialog_units.h"
@@ -31,6 +34,9 @@
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
 
 namespace fs = std::filesystem;
 
@@ -146,6 +152,18 @@ int PrintProject(const std::string& program, const std::string& path) {
   return status;
 }
 
+int MakeSocket(const std::string& path) {
+  sockaddr_un address{};
+  address.sun_family = AF_UNIX;
+  const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+  if (fd < 0 || path.size() >= sizeof address.sun_path)
+    return 1;
+  path.copy(address.sun_path, path.size());
+  const int result = ::bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address);
+  ::close(fd);
+  return result == 0 ? 0 : 1;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -160,9 +178,11 @@ int main(int argc, char** argv) {
                 FormatResString(static_cast<unsigned>(std::atoi(argv[2])), argc == 4 ? argv[3] : "").c_str());
     return 0;
   }
+  if (argc == 3 && std::string(argv[1]) == "socket")
+    return MakeSocket(argv[2]);
   std::fprintf(stderr,
                "usage: %s rect <template> <control> | point <template> <control> <x> <y> | project <program> "
-               "<file.fvw> | message <id> [<argument>]\n",
+               "<file.fvw> | message <id> [<argument>] | socket <path>\n",
                argv[0]);
   return 2;
 }

@@ -66,8 +66,9 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "usage: %s <folder>\n", argv[0]);
     return 2;
   }
-  PrepareDisplayScale(argc, argv);
+  PrepareDisplayScale();
   QApplication app(argc, argv);
+  ApplyDisplayScale();
   QApplication::setFont(DialogFont());
   SetBitmapResources(FolivoBitmapResources());
   // The wizard's palette picture and templates, beside the built program.
