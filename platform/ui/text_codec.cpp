@@ -1,21 +1,8 @@
 #include "platform/ui/text_codec.h"
 
+#include "platform/core/code_page.h"
+
 namespace {
-// Unicode of the bytes 0x80 to 0x9F; the rest match Latin-1.
-constexpr char16_t kHigh[32] = {0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
-                                0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F,
-                                0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
-                                0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
-
-char ToByte(char32_t c) {
-  if (c < 0x80 || (c >= 0xA0 && c <= 0xFF))
-    return static_cast<char>(c);
-  for (int i = 0; i < 32; ++i)
-    if (kHigh[i] == c)
-      return static_cast<char>(0x80 + i);
-  return '?';
-}
-
 // Length of the valid UTF-8 sequence at the start of s (1 to 4), 0 when it
 // is invalid, or -1 when s ends inside an otherwise valid sequence.
 int Utf8SequenceLength(std::string_view s) {
@@ -56,8 +43,7 @@ QString FromAnsi(std::string_view bytes) {
   QString text;
   text.reserve(static_cast<qsizetype>(bytes.size()));
   for (char b : bytes) {
-    auto u = static_cast<unsigned char>(b);
-    text.append(QChar(u >= 0x80 && u < 0xA0 ? kHigh[u - 0x80] : char16_t(u)));
+    text.append(QChar(static_cast<char16_t>(Cp1252ToUnicode(static_cast<unsigned char>(b)))));
   }
   return text;
 }
@@ -76,7 +62,7 @@ std::string ToAnsi(QStringView text) {
       else
         c = QChar::ReplacementCharacter;
     }
-    bytes.push_back(ToByte(c));
+    bytes.push_back(UnicodeToCp1252(c));
   }
   return bytes;
 }
