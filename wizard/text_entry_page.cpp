@@ -21,6 +21,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -69,8 +70,7 @@ std::uint32_t ReadFileStreamCallback(std::uintptr_t cookie, std::uint8_t* buffer
   return 0;
 }
 
-CTextEntryPage::CTextEntryPage()
-    : CPropertyPage(IDD_TEXT_PAGE), m_edit(*this), m_textBuffer(std::make_unique<char[]>(kTextBufferSize)) {
+CTextEntryPage::CTextEntryPage() : CPropertyPage(IDD_TEXT_PAGE), m_edit(*this) {
   MapPaint([this] { OnPaint(); });
   MapCommand(IDC_SELECT_FILE, [this] { OnSelectFile(); });
   MapCommand(IDC_ELEMENT_OK, [this] { OnOkButton(); });

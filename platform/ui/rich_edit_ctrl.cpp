@@ -294,11 +294,12 @@ void CRichEditCtrl::Clear() {
   setTextCursor(cursor);
 }
 
-std::vector<std::int32_t> CRichEditCtrl::FindCharsWithEffects(std::string_view chars,
-                                                              std::uint32_t effects) const {
+std::vector<CRichEditCtrl::FoundChar> CRichEditCtrl::FindCharsWithEffects(std::string_view chars,
+                                                                          std::uint32_t effects) const {
+  // One character of the text for each byte of chars.
   const QString wanted = FromAnsi(chars);
   const QFont base = document()->defaultFont();
-  std::vector<std::int32_t> found;
+  std::vector<FoundChar> found;
   std::int32_t position = 0;
   for (QTextBlock block = document()->begin(); block.isValid(); block = block.next()) {
     if (block != document()->begin())
@@ -307,8 +308,8 @@ std::vector<std::int32_t> CRichEditCtrl::FindCharsWithEffects(std::string_view c
       const QTextFragment fragment = it.fragment();
       const bool carries = (ToCharFormat(fragment.charFormat(), base).dwEffects & effects) == effects;
       for (QChar c : fragment.text()) {
-        if (carries && wanted.contains(c))
-          found.push_back(position);
+        if (const qsizetype at = carries ? wanted.indexOf(c) : -1; at >= 0)
+          found.push_back({position, chars[static_cast<std::size_t>(at)]});
         position += Weight(c);
       }
     }
