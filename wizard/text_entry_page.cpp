@@ -186,7 +186,12 @@ void CTextEntryPage::OnOkButton() {
   char* buffer = page.m_elementText[index].get();
   const std::int32_t n = m_edit.GetWindowText(buffer, ElementCapacity(element));
   page.m_elementLength[index] = n + 1;
-  m_edit.SetSel(0, 0);
+  // Placing the caret lays out its whole paragraph again: only when it is
+  // elsewhere.
+  CHARRANGE selection;
+  m_edit.GetSel(selection);
+  if (selection.cpMin != 0 || selection.cpMax != 0)
+    m_edit.SetSel(0, 0);
   m_edit.EmptyUndoBuffer();
   // On again at once: should the save below fail, the page stays open.
   m_edit.SetRedraw(true);
