@@ -1,9 +1,11 @@
 // Pictures of the wizard as it opens on the screen it runs on: at the scale
 // the program chooses there, in the frame of the window manager if one
 // runs. Every page of the sheet, every dialog template, a message box and
-// Qt's file dialog are shot from the screen into <folder>/, and each window
-// is checked to lie wholly on the screen.
+// Qt's file dialog are shot from the screen into <folder>/, each window is
+// checked to lie wholly on the screen, and every edit box, list, group box
+// and button in it to show all four edges of its frame.
 #include "platform/core/resource_table.h"
+#include "platform/ui/control_style.h"
 #include "platform/ui/dialog.h"
 #include "platform/ui/dialog_units.h"
 #include "platform/ui/display_scale.h"
@@ -12,14 +14,21 @@
 #include "resources/bitmap_resources.h"
 #include "resources/dialog_template.h"
 #include "tests/platform_ui/template_bitmaps.h"
+#include "tests/support/frame_edges.h"
 #include "tests/wizard/sheet_fixture.h"
 
+#include <QAbstractScrollArea>
 #include <QApplication>
+#include <QComboBox>
 #include <QDir>
 #include <QEventLoop>
 #include <QFileDialog>
+#include <QGroupBox>
+#include <QLineEdit>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QScreen>
+#include <QStyleOptionGroupBox>
 #include <QTimer>
 
 #include <cstdio>
@@ -43,9 +52,62 @@ void Settle(QWidget& window) {
   Wait(200);
 }
 
+// The rectangle of a control's frame in its own pixels: edit boxes, lists,
+// drop-down lists, group boxes and buttons; empty for other controls and
+// ones drawn without a frame.
+QRect FrameRect(const QWidget& control) {
+  const QRect whole = control.rect();
+  if (auto* edit = qobject_cast<const QLineEdit*>(&control))
+    return edit->hasFrame() ? whole : QRect();
+  if (auto* area = qobject_cast<const QAbstractScrollArea*>(&control))
+    return area->frameWidth() > 0 ? whole : QRect();
+  if (auto* combo = qobject_cast<const QComboBox*>(&control))
+    return combo->hasFrame() ? whole : QRect();
+  if (auto* button = qobject_cast<const QPushButton*>(&control))
+    return button->isFlat() ? QRect() : whole;
+  if (auto* box = qobject_cast<const QGroupBox*>(&control)) {
+    QStyleOptionGroupBox option;
+    option.initFrom(box);
+    option.text = box->title();
+    option.lineWidth = 1;
+    option.subControls = QStyle::SC_GroupBoxFrame | QStyle::SC_GroupBoxLabel;
+    return box->style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxFrame, box);
+  }
+  return {};
+}
+
+// Every framed control of the window shows its frame in the picture of the
+// window's client area, drawn in its device pixels.
+void CheckFrames(QWidget& window, const QString& path) {
+  const QImage picture = window.screen()->grabWindow(window.winId()).toImage();
+  const QString name = path.section(QChar('/'), -1);
+  const double ratio = window.devicePixelRatioF();
+  for (const QWidget* control : window.findChildren<QWidget*>()) {
+    const QRect frame = FrameRect(*control);
+    if (frame.isEmpty() || !control->isVisibleTo(&window))
+      continue;
+    FramedControl framed;
+    framed.name = control->metaObject()->className();
+    if (!control->objectName().isEmpty())
+      framed.name += " " + control->objectName().toStdString();
+    const QPoint origin = control->mapTo(&window, frame.topLeft());
+    framed.rect = QRectF(QPointF(origin) * ratio, QSizeF(frame.size()) * ratio);
+    std::vector<std::string> missing = MissingFrameEdges(picture, framed);
+    if (missing.empty())
+      continue;
+    std::string edges;
+    for (const std::string& edge : missing)
+      edges += (edges.empty() ? "" : ", ") + edge;
+    std::fprintf(stderr, "%s: %s at (%g,%g %gx%g) has no %s edge\n", qPrintable(name), framed.name.c_str(),
+                 framed.rect.x(), framed.rect.y(), framed.rect.width(), framed.rect.height(), edges.c_str());
+    ++g_failures;
+  }
+}
+
 // The window with its frame, as it is on the screen.
 void Shoot(QWidget& window, const QString& path) {
   Settle(window);
+  CheckFrames(window, path);
   QScreen* screen = window.screen();
   const QRect frame = window.frameGeometry();
   if (!screen->geometry().contains(frame)) {
@@ -69,6 +131,7 @@ int main(int argc, char** argv) {
   PrepareDisplayScale(argc, argv);
   QApplication app(argc, argv);
   QApplication::setFont(DialogFont());
+  QApplication::setStyle(new CControlStyle);
   SetBitmapResources(FolivoBitmapResources());
   // The wizard's palette picture and templates, beside the built program.
   if (InitWebDataFor(FOLIVO_BUILD_DIR "/folivo") != 0)
