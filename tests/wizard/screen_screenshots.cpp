@@ -1,7 +1,7 @@
 // Pictures of the wizard as it opens on the screen it runs on: at the scale
 // the program chooses there, in the frame of the window manager if one
 // runs. Every page of the sheet, every dialog template, a message box and
-// Qt's file dialog are shot from the screen into <folder>/, each window is
+// the picture file dialog are shot from the screen into <folder>/, each window is
 // checked to lie wholly on the screen, and every edit box, list, group box
 // and button in it to show all four edges of its frame.
 #include "platform/core/resource_table.h"
@@ -9,6 +9,7 @@
 #include "platform/ui/dialog.h"
 #include "platform/ui/dialog_units.h"
 #include "platform/ui/display_scale.h"
+#include "platform/ui/file_dialog.h"
 #include "project/web_data.h"
 #include "project/web_project.h"
 #include "resources/bitmap_resources.h"
@@ -29,6 +30,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QStyleOptionGroupBox>
+#include <QTemporaryDir>
 #include <QTimer>
 
 #include <cstdio>
@@ -179,12 +181,24 @@ int main(int argc, char** argv) {
   Shoot(box, folder + QStringLiteral("/message_box.png"));
   box.hide();
 
-  QFileDialog files(nullptr, QStringLiteral("Select File"), QDir::tempPath(),
-                    QStringLiteral("Pictures (*.jpg *.gif *.bmp)"));
-  files.setOption(QFileDialog::DontUseNativeDialog);
-  files.show();
-  Shoot(files, folder + QStringLiteral("/file_dialog.png"));
-  files.hide();
+  // The picture dialog of the picture page on a folder of pictures, some of
+  // their names in capitals.
+  QTemporaryDir pictures;
+  for (const char* name : {"Holiday.JPG", "map.gif", "drawing.bmp", "notes.txt"})
+    QFile(pictures.filePath(QString::fromLatin1(name))).open(QIODevice::WriteOnly);
+  CFileDialog files(TRUE, nullptr, nullptr, OFN_HIDEREADONLY | OFN_NOCHANGEDIR,
+                    "Pictures (*.jpg;*.gif;*.bmp)|*.jpg;*.gif;*.bmp||");
+  files.SetInitialFolder(pictures.path().toStdString());
+  CFileDialog::Runner previous = CFileDialog::SetRunner([&](CFileDialog& shown) {
+    QFileDialog& common = *shown.GetCommonDialog();
+    common.show();
+    Wait(500); // the folder is listed in the background
+    Shoot(common, folder + QStringLiteral("/file_dialog.png"));
+    common.hide();
+    return IDCANCEL;
+  });
+  files.DoModal();
+  CFileDialog::SetRunner(previous);
 
   g_project = nullptr;
   return g_failures == 0 ? 0 : 1;
