@@ -7,6 +7,9 @@
 #include <cmath>
 
 namespace {
+// Between a group box's title and the top of its frame, in program pixels.
+constexpr int kTitleGap = 3;
+
 // The device pixels a painter fills for rect, as the rasterizer rounds each
 // edge; the widget's own clip is rounded the same way.
 QRect DevicePixels(const QTransform& toDevice, const QRect& rect) {
@@ -72,6 +75,17 @@ void CControlStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* 
   default:
     QProxyStyle::drawPrimitive(element, option, painter, widget);
   }
+}
+
+QRect CControlStyle::subControlRect(ComplexControl control, const QStyleOptionComplex* option,
+                                    SubControl part, const QWidget* widget) const {
+  QRect rect = QProxyStyle::subControlRect(control, option, part, widget);
+  if (control != CC_GroupBox || part != SC_GroupBoxFrame)
+    return rect;
+  auto* box = qstyleoption_cast<const QStyleOptionGroupBox*>(option);
+  if (box && !box->text.isEmpty())
+    rect.setTop(QProxyStyle::subControlRect(control, option, SC_GroupBoxLabel, widget).bottom() + kTitleGap);
+  return rect;
 }
 
 int CControlStyle::styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,

@@ -10,6 +10,7 @@
 #include "platform/ui/dialog_units.h"
 #include "platform/ui/display_scale.h"
 #include "platform/ui/file_dialog.h"
+#include "platform/ui/static_bitmap.h"
 #include "project/web_data.h"
 #include "project/web_project.h"
 #include "resources/bitmap_resources.h"
@@ -55,7 +56,7 @@ void Settle(QWidget& window) {
 }
 
 // The rectangle of a control's frame in its own pixels: edit boxes, lists,
-// drop-down lists, group boxes and buttons; empty for other controls and
+// drop-down lists, group boxes, framed boxes and buttons; empty for other controls and
 // ones drawn without a frame.
 QRect FrameRect(const QWidget& control) {
   const QRect whole = control.rect();
@@ -67,6 +68,15 @@ QRect FrameRect(const QWidget& control) {
     return combo->hasFrame() ? whole : QRect();
   if (auto* button = qobject_cast<const QPushButton*>(&control))
     return button->isFlat() ? QRect() : whole;
+  // A sunken picture's edge is light below and on the right, as it should be.
+  if (auto* frame = qobject_cast<const QFrame*>(&control);
+      frame && !dynamic_cast<const CStaticBitmap*>(frame)) {
+    const QFrame::Shape shape = frame->frameShape();
+    return shape != QFrame::NoFrame && shape != QFrame::HLine && shape != QFrame::VLine &&
+                   frame->frameWidth() > 0
+               ? whole
+               : QRect();
+  }
   if (auto* box = qobject_cast<const QGroupBox*>(&control)) {
     QStyleOptionGroupBox option;
     option.initFrom(box);
