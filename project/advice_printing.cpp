@@ -58,7 +58,7 @@ void CWebProject::PrintAdvice(CWnd* parent, std::int16_t mode, const std::string
       if (edit.Control()->FindText(0, find) < 0)
         continue;
       edit.Control()->SetSel(find.chrgText);
-      edit.Control()->ReplaceSel(text->c_str(), false);
+      edit.Control()->ReplaceSelUtf8(*text);
     }
   }
   if (!edit.Print())

@@ -115,8 +115,8 @@ public:
   virtual void FitPicture(CDC* dc, std::int16_t* kind, std::unique_ptr<SECPictureBase>* picture, RECT* rect);
   // Prints advice document mode (AdviceMode) in a hidden control, child of
   // parent; in the finish mode the first "XXX1" becomes text1 and then the
-  // first "XXX2" text2. Failures are shown as messages; any other mode does
-  // nothing.
+  // first "XXX2" text2; the texts are UTF-8, as the folder's path is spelt.
+  // Failures are shown as messages; any other mode does nothing.
   virtual void PrintAdvice(CWnd* parent, std::int16_t mode, const std::string* text1,
                            const std::string* text2);
 

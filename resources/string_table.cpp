@@ -55,6 +55,8 @@ constexpr ResString kStrings[] = {
      "Documents (*.txt;*.rtf)|*.txt;*.rtf|Text Documents (*.txt)|*.txt|Rich Text Format (*.rtf)|*.rtf|"},
     {IDS_PICTURE_FILTER, "Pictures (*.bmp;*.gif;*.jpg)|*.bmp;*.gif;*.jpg|BMP Files (*.bmp)|*.bmp|GIF Files "
                          "(*.gif)|*.gif|JPEG Files (*.jpg)|*.jpg|"},
+    {IDS_FOOTNOTE_NO_ROOM,
+     "Sorry, this text area is full, so no footnote can be added. Remove some text first."},
     {IDS_APP_TITLE, "Folivo"},
 };
 

@@ -2,7 +2,6 @@
 
 #include "platform/ui/bitmap_adapter.h"
 #include "platform/ui/qt_printing.h"
-#include "platform/ui/text_codec.h"
 #include "project/advice_printing.h"
 #include "project/bitmap_utils.h"
 #include "project/web_project.h"
@@ -31,7 +30,7 @@ std::string FinishPageListText(const CWebProject& project) {
 }
 
 std::string FinishFolderText(const CWebProject& project) {
-  return AnsiFromPath(project.m_folder) + ".";
+  return project.m_folder + ".";
 }
 
 CFinishPage::CFinishPage() : CPropertyPage(IDD_FINISH) {
@@ -62,7 +61,7 @@ BOOL CFinishPage::OnSetActive() {
   const BOOL result = CPropertyPage::OnSetActive();
   auto showTexts = [this] {
     SetDlgItemText(IDC_TEXT3, LoadResString(IDS_FINISH_PAGES) + FinishPageListText(*g_project));
-    SetDlgItemText(IDC_TEXT2, LoadResString(IDS_FINISH_LOCATION) + FinishFolderText(*g_project));
+    SetDlgItemTextUtf8(IDC_TEXT2, LoadResString(IDS_FINISH_LOCATION) + FinishFolderText(*g_project));
   };
   showTexts();
   // The page and its printout say the pages are in the folder: they are

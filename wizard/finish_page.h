@@ -32,5 +32,5 @@ public:
 // The started page files in a sentence, "index.htm, page2.htm and
 // page3.htm.", from the started flags the page builder last set.
 std::string FinishPageListText(const CWebProject& project);
-// The project folder followed by ".".
+// The project folder followed by ".", in UTF-8 as the path is spelt.
 std::string FinishFolderText(const CWebProject& project);

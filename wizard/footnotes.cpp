@@ -11,9 +11,9 @@
 #include <vector>
 
 namespace {
-// Renumbering selects each marker it changes; the pupil sees none of it,
-// and the selection, its anchor and its active end are back where they
-// were when it ends.
+// Renumbering changes digits and deletes markers under the pupil's
+// selection; none of it shows, and the selection, its anchor and its active
+// end are back where they were when it ends.
 class SelectionGuard {
 public:
   explicit SelectionGuard(CRichEditCtrl& edit) : m_edit(edit), m_cursor(edit.textCursor()) {
@@ -72,11 +72,8 @@ void CTextEntryPage::RenumberFootnotes() {
       // A text belongs to the number its marker showed, not to a place.
       CopyFootnoteText(texts[k - 1], m_footnoteText[digit - 1]);
       m_footnotePos[k - 1] = i;
-      if (digit != k) {
-        const char number[2] = {static_cast<char>('0' + k), '\0'};
-        m_edit.SetSel(i, i + 1);
-        m_edit.ReplaceSel(number, false);
-      }
+      if (digit != k)
+        m_edit.ReplaceChar(i, static_cast<char>('0' + k));
     }
     m_edit.DeleteChars(removed);
     if (m_footnoteCount > kFootnoteLimit)
@@ -118,7 +115,10 @@ std::int16_t CTextEntryPage::FirstFreeFootnote() {
 void CTextEntryPage::OnAddChangeFootnote() {
   if (m_footnotesEnabled == 0)
     return;
-  ReadTextBuffer();
+  // Markers deleted, moved or copied since the last renumbering show their
+  // numbers first: the footnote changed, and the number that is free, are
+  // then the ones the pupil sees.
+  RenumberFootnotes();
   if (const std::int16_t n = FootnoteAtSelection()) {
     CFootnoteDlg dialog;
     CopyFootnoteText(dialog.m_text, m_footnoteText[n - 1]);
@@ -134,6 +134,12 @@ void CTextEntryPage::OnAddChangeFootnote() {
     AfxMessageBox(LoadResString(IDS_FOOTNOTE_LIMIT));
     return;
   }
+  // A full box takes no marker: the pupil hears so before typing the
+  // footnote.
+  if (m_edit.GetTextLength() >= m_edit.GetLimitText()) {
+    AfxMessageBox(LoadResString(IDS_FOOTNOTE_NO_ROOM));
+    return;
+  }
   CFootnoteDlg dialog;
   const int result = dialog.DoModal();
   GotoDlgCtrl(&m_edit);
@@ -144,19 +150,14 @@ void CTextEntryPage::OnAddChangeFootnote() {
   m_edit.SetRedraw(false);
   CHARRANGE selection;
   m_edit.GetSel(selection);
-  const std::int32_t length = m_edit.GetTextLength();
-  const std::int32_t p = std::min(selection.cpMax, length);
+  const std::int32_t p = std::min(selection.cpMax, m_edit.GetTextLength());
   m_edit.SetSel(p, p);
   const char number[2] = {static_cast<char>('0' + k), '\0'};
   m_edit.ReplaceSel(number, false);
-  // A box at its limit takes no marker; formatting the next character
-  // instead would make a marker of what the pupil wrote.
-  if (m_edit.GetTextLength() > length) {
-    m_edit.SetSel(p, p + 1);
-    ApplyFootnoteFormat();
-    m_edit.SetSel(p + 1, p + 1);
-    ApplyNormalFormat();
-  }
+  m_edit.SetSel(p, p + 1);
+  ApplyFootnoteFormat();
+  m_edit.SetSel(p + 1, p + 1);
+  ApplyNormalFormat();
   m_edit.SetRedraw(true);
   // A marker added before others takes its place in their order at once.
   RenumberFootnotes();

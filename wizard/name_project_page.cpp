@@ -3,7 +3,6 @@
 #include "platform/core/file.h"
 #include "platform/core/message_box.h"
 #include "platform/ui/bitmap_adapter.h"
-#include "platform/ui/text_codec.h"
 #include "project/bitmap_utils.h"
 #include "project/web_project.h"
 #include "resources/resource_ids.h"
@@ -53,7 +52,7 @@ void CNameProjectPage::OnCreateFolder() {
   std::string folder, name;
   while (BrowseForNewFolder(this, folder, name)) {
     if (!CreateFolder(folder)) {
-      AfxMessageBox(FormatResString(IDS_NEW_FOLDER_FAILED, AnsiFromPath(folder)), MB_OK);
+      AfxMessageBox(FormatResString(IDS_NEW_FOLDER_FAILED, folder), MB_OK);
       continue;
     }
     g_project->Reset();

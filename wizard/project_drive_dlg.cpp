@@ -3,7 +3,6 @@
 #include "platform/core/file.h"
 #include "platform/core/message_box.h"
 #include "platform/ui/removable_drives.h"
-#include "platform/ui/text_codec.h"
 #include "project/pictures.h"
 #include "resources/resource_ids.h"
 #include "resources/string_table.h"
@@ -27,24 +26,25 @@ CProjectDriveDlg::CProjectDriveDlg(std::string initialFolder, QWidget* parent)
 void CProjectDriveDlg::DoDataExchange(bool save) {
   m_driveCombo.Attach(GetDlgItem(IDC_DRIVE_LIST));
   if (save)
-    m_projectName = GetDlgItemText(IDC_PROJECT_NAME);
+    m_projectName = GetDlgItemTextUtf8(IDC_PROJECT_NAME);
   else
-    SetDlgItemText(IDC_PROJECT_NAME, m_projectName);
+    SetDlgItemTextUtf8(IDC_PROJECT_NAME, m_projectName);
 }
 
 BOOL CProjectDriveDlg::OnInitDialog() {
   CDialog::OnInitDialog();
+  // Each drive is listed as the path it is, whatever its letters.
   for (const std::string& drive : GetRemovableDrives())
-    m_driveCombo.AddString(AnsiFromPath(drive));
+    m_driveCombo.AddPath(drive);
   // Paths are case-sensitive here: only the initial folder itself is its
   // drive.
-  const std::string initial = AnsiFromPath(DriveOf(m_initialFolder));
+  const std::string initial = DriveOf(m_initialFolder);
   int selected = -1;
   for (int i = 0; i < m_driveCombo.GetCount() && selected < 0; ++i)
-    if (m_driveCombo.GetLBText(i) == initial)
+    if (m_driveCombo.GetItemPath(i) == initial)
       selected = i;
   if (selected < 0)
-    selected = m_driveCombo.AddString(initial);
+    selected = m_driveCombo.AddPath(initial);
   m_driveCombo.SetCurSel(selected);
   EnableDlgItem(IDOK, false);
   GotoDlgCtrl(GetDlgItem(IDC_PROJECT_NAME));
@@ -59,20 +59,19 @@ void CProjectDriveDlg::OnChangeName() {
 void CProjectDriveDlg::OnOK() {
   UpdateData(true);
   const int selected = m_driveCombo.GetCurSel();
-  const std::string drive = selected >= 0 ? PathFromAnsi(m_driveCombo.GetLBText(selected)) : std::string();
+  const std::string drive = m_driveCombo.GetItemPath(selected);
   std::string base = drive == DriveOf(m_initialFolder) ? m_initialFolder : drive;
   if (!IsPathAccessible(base)) {
-    AfxMessageBox(FormatResString(IDS_DRIVE_INACCESSIBLE, AnsiFromPath(base)), MB_ICONEXCLAMATION);
+    AfxMessageBox(FormatResString(IDS_DRIVE_INACCESSIBLE, base), MB_ICONEXCLAMATION);
     return;
   }
   if (base.empty() || base.back() != '/')
     base += '/';
   // The folder is named as the pupil typed it.
-  m_projectFolder = base + PathFromAnsi(m_projectName);
+  m_projectFolder = base + m_projectName;
   // A name that is not a plain folder name would make a folder elsewhere.
   if (!IsPlainFileName(m_projectName) || !CreateFolder(m_projectFolder)) {
-    AfxMessageBox(FormatResString(IDS_PROJECT_FOLDER_FAILED, AnsiFromPath(m_projectFolder)),
-                  MB_ICONEXCLAMATION);
+    AfxMessageBox(FormatResString(IDS_PROJECT_FOLDER_FAILED, m_projectFolder), MB_ICONEXCLAMATION);
     return;
   }
   ::rmdir(m_projectFolder.c_str());

@@ -21,6 +21,7 @@ public:
   void OnChangeName();
 
   CComboBox m_driveCombo;
+  // As typed, in UTF-8: the folder is named with its letters.
   std::string m_projectName;
   std::string m_projectFolder;
   std::string m_initialFolder;

@@ -2,7 +2,6 @@
 
 #include "platform/core/file.h"
 #include "platform/core/message_box.h"
-#include "platform/ui/text_codec.h"
 #include "project/web_project.h"
 #include "resources/string_ids.h"
 #include "resources/string_table.h"
@@ -34,10 +33,10 @@ void CFinishPage::OnSaveToDiskette() {
       return;
     const std::string target = dialog.m_projectFolder;
     if (!CreateFolder(target)) {
-      AfxMessageBox(FormatResString(IDS_COPY_FOLDER_FAILED, AnsiFromPath(target)), MB_OK);
+      AfxMessageBox(FormatResString(IDS_COPY_FOLDER_FAILED, target), MB_OK);
       continue;
     }
-    CopyProjectTo(*g_project, target, PathFromAnsi(dialog.m_projectName));
+    CopyProjectTo(*g_project, target, dialog.m_projectName);
     return;
   }
 }

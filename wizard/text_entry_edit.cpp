@@ -3,7 +3,6 @@
 #include "wizard/text_entry_page.h"
 
 #include <QKeyEvent>
-#include <QTextDocument>
 
 CTextEntryEdit::CTextEntryEdit(CTextEntryPage& page) : m_page(page) {}
 
@@ -32,9 +31,5 @@ void CTextEntryEdit::OnKeyDown(unsigned, unsigned, unsigned) {
 
 void CTextEntryEdit::keyPressEvent(QKeyEvent* event) {
   OnKeyDown(static_cast<unsigned>(event->key()), event->isAutoRepeat() ? 2u : 1u, event->nativeScanCode());
-  const int before = document()->characterCount();
   CRichEditCtrl::keyPressEvent(event);
-  // A key that deleted or moved a marker leaves the others renumbered.
-  if (m_page.m_footnotesEnabled != 0 && document()->characterCount() != before)
-    m_page.RenumberFootnotes();
 }

@@ -164,6 +164,8 @@ BOOL CTextEntryPage::OnSetActive() {
   m_edit.SetSel(0, 0);
   ApplyNormalFormat();
   RenumberFootnotes();
+  // Nothing of the loading can be undone, the markers' format neither.
+  m_edit.EmptyUndoBuffer();
   m_edit.SetRedraw(true);
   return result;
 }
@@ -214,7 +216,6 @@ void CTextEntryPage::OnAdvice() {
 
 void CTextEntryPage::OnCut() {
   RunEditCommand(*this, &m_edit, EditCommand::Cut);
-  RenumberFootnotes();
 }
 
 void CTextEntryPage::OnCopy() {
@@ -223,7 +224,6 @@ void CTextEntryPage::OnCopy() {
 
 void CTextEntryPage::OnPaste() {
   RunEditCommand(*this, &m_edit, EditCommand::Paste);
-  RenumberFootnotes();
 }
 
 void CTextEntryPage::OnSelectFile() {

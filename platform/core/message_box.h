@@ -20,7 +20,9 @@ enum : unsigned {
 using MessageBoxHandler = std::function<int(const std::string& text, unsigned type)>;
 
 // Shows text in a modal message box captioned "Folivo" and returns the
-// answer. Without a handler installed (no user interface yet) the text goes
+// answer. The text is UTF-8: the string table's sentences are ASCII, and a
+// path is put in as the file system spells it, so the box shows its real
+// letters. Without a handler installed (no user interface yet) the text goes
 // to standard error and the answer is IDOK.
 int AfxMessageBox(const std::string& text, unsigned type = MB_OK);
 

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <string_view>
 
 class CWnd;
 
@@ -33,6 +34,9 @@ public:
   // Replaces the selection with text, which takes the format of the replaced
   // text's start; the caret ends after it.
   virtual void ReplaceSel(const char* text, bool canUndo = false) = 0;
+  // The same, not undoable, with text in UTF-8: a text that names a path
+  // keeps its letters outside Windows-1252 (each counts one position).
+  virtual void ReplaceSelUtf8(std::string_view text) = 0;
   // Lays out the text from range->chrg.cpMin into range->rc on range->hdc,
   // drawing it when display is true; returns the first position that did
   // not fit. nullptr releases the cached layout and returns 0.

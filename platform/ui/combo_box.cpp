@@ -3,6 +3,8 @@
 #include "platform/ui/text_codec.h"
 
 #include <QComboBox>
+#include <QFile>
+#include <QVariant>
 
 bool CComboBox::Attach(QWidget* control) {
   m_combo = qobject_cast<QComboBox*>(control);
@@ -10,9 +12,23 @@ bool CComboBox::Attach(QWidget* control) {
 }
 
 int CComboBox::AddString(const std::string& text) {
+  return Insert(FromAnsi(text), QVariant());
+}
+
+int CComboBox::AddPath(const std::string& path) {
+  const QByteArray bytes = QByteArray::fromStdString(path);
+  return Insert(QFile::decodeName(bytes), bytes);
+}
+
+std::string CComboBox::GetItemPath(int index) const {
+  if (!m_combo || index < 0 || index >= m_combo->count())
+    return {};
+  return m_combo->itemData(index).toByteArray().toStdString();
+}
+
+int CComboBox::Insert(const QString& item, const QVariant& path) {
   if (!m_combo)
     return -1;
-  QString item = FromAnsi(text);
   int index = m_combo->count();
   if (m_combo->property("folivoSorted").toBool()) {
     index = 0;
@@ -20,7 +36,7 @@ int CComboBox::AddString(const std::string& text) {
            QString::compare(m_combo->itemText(index), item, Qt::CaseInsensitive) <= 0)
       ++index;
   }
-  m_combo->insertItem(index, item);
+  m_combo->insertItem(index, item, path);
   return index;
 }
 

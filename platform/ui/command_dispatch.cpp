@@ -2,7 +2,6 @@
 
 #include "platform/core/file.h"
 #include "platform/core/message_box.h"
-#include "platform/ui/text_codec.h"
 
 #include "resources/string_ids.h"
 #include "resources/string_table.h"
@@ -13,7 +12,7 @@ void RunCommandHandler(const std::function<void()>& handler) {
   try {
     handler();
   } catch (const CFileException& error) {
-    AfxMessageBox(CFileException::Describe(error.m_cause, AnsiFromPath(error.m_fileName)), MB_OK);
+    AfxMessageBox(CFileException::Describe(error.m_cause, error.m_fileName), MB_OK);
   } catch (const std::bad_alloc&) {
     AfxMessageBox(LoadResString(IDS_OUT_OF_MEMORY), MB_OK);
   }

@@ -1,7 +1,6 @@
 #include "platform/ui/qt_message_box.h"
 
 #include "platform/core/message_box.h"
-#include "platform/ui/text_codec.h"
 
 #include <QApplication>
 #include <QCursor>
@@ -13,8 +12,7 @@ namespace {
 int ShowQtMessageBox(const std::string& text, unsigned type) {
   QMessageBox box(QApplication::activeWindow());
   box.setWindowTitle(QStringLiteral("Folivo"));
-  // Messages are Windows-1252; the paths in them came through AnsiFromPath.
-  box.setText(FromAnsi(text));
+  box.setText(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
   switch (type & 0xF0) {
   case MB_ICONSTOP:
     box.setIcon(QMessageBox::Critical);

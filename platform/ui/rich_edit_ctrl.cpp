@@ -245,6 +245,14 @@ void CRichEditCtrl::InsertLimited(QTextCursor& cursor, const QString& text, cons
 }
 
 void CRichEditCtrl::ReplaceSel(const char* text, bool canUndo) {
+  ReplaceSelection(FromStoredText(text ? text : ""), canUndo);
+}
+
+void CRichEditCtrl::ReplaceSelUtf8(std::string_view text) {
+  ReplaceSelection(WithNewlines(QString::fromUtf8(text.data(), qsizetype(text.size()))), false);
+}
+
+void CRichEditCtrl::ReplaceSelection(const QString& text, bool canUndo) {
   QTextCursor cursor = textCursor();
   QTextCharFormat format = cursor.charFormat();
   if (cursor.hasSelection()) {
@@ -257,7 +265,7 @@ void CRichEditCtrl::ReplaceSel(const char* text, bool canUndo) {
   const bool undo = doc->isUndoRedoEnabled();
   if (!canUndo)
     doc->setUndoRedoEnabled(false);
-  InsertLimited(cursor, FromStoredText(text ? text : ""), format);
+  InsertLimited(cursor, text, format);
   doc->setUndoRedoEnabled(undo);
   setTextCursor(cursor);
 }
@@ -328,6 +336,24 @@ void CRichEditCtrl::DeleteChars(const std::vector<std::int32_t>& positions) {
     cursor.removeSelectedText();
   }
   cursor.endEditBlock();
+}
+
+void CRichEditCtrl::ReplaceChar(std::int32_t position, char c) {
+  const int at = DocFromAnsi(position);
+  if (position < 0 || at >= document()->characterCount() - 1)
+    return;
+  QTextDocument* doc = document();
+  const bool undo = doc->isUndoRedoEnabled();
+  doc->setUndoRedoEnabled(false);
+  // The new character goes in after the old one, which then goes: a cursor
+  // on either side of it ends up where it was.
+  QTextCursor cursor(doc);
+  cursor.setPosition(at + 1);
+  cursor.insertText(FromAnsi(std::string_view(&c, 1)), cursor.charFormat());
+  cursor.setPosition(at);
+  cursor.setPosition(at + 1, QTextCursor::KeepAnchor);
+  cursor.removeSelectedText();
+  doc->setUndoRedoEnabled(undo);
 }
 
 std::uint32_t CRichEditCtrl::GetSelectionCharFormat(CHARFORMAT& format) const {

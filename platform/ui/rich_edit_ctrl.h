@@ -53,6 +53,7 @@ public:
   void SetSel(const CHARRANGE& range) override;
   void SetSel(std::int32_t start, std::int32_t end) { SetSel(CHARRANGE{start, end}); }
   void ReplaceSel(const char* text, bool canUndo = false) override;
+  void ReplaceSelUtf8(std::string_view text) override;
   std::string GetSelText() const;
   // Copies at most size - 1 selected characters and a NUL; returns the
   // characters copied.
@@ -65,6 +66,10 @@ public:
   std::vector<std::int32_t> FindCharsWithEffects(std::string_view chars, std::uint32_t effects) const;
   // Deletes the characters at the given positions (ascending), in one pass.
   void DeleteChars(const std::vector<std::int32_t>& positions);
+  // Puts c in place of the character at position, in that character's
+  // format, not undoable. A selection that begins or ends beside it, or
+  // holds it, stays as it was.
+  void ReplaceChar(std::int32_t position, char c);
 
   // The selection's format; the mask names the attributes that are the same
   // over the whole selection. With an empty selection: the format the next
@@ -101,6 +106,7 @@ private:
   QString RawText() const;
   int DocFromAnsi(std::int32_t position) const;
   std::int32_t AnsiFromDoc(int position) const;
+  void ReplaceSelection(const QString& text, bool canUndo);
   // Inserts text at the cursor, cut so that the limit holds.
   void InsertLimited(QTextCursor& cursor, const QString& text, const QTextCharFormat& format);
   // Removes what an edit took in beyond the limit, before the caret.

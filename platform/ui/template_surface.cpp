@@ -2,6 +2,7 @@
 
 #include "platform/ui/command_dispatch.h"
 #include "platform/ui/dialog_units.h"
+#include "platform/ui/eliding_combo_box.h"
 #include "platform/ui/rich_edit_ctrl.h"
 #include "platform/ui/rich_edit_factory.h"
 #include "platform/ui/static_bitmap.h"
@@ -30,6 +31,35 @@ QString ToDisplayText(std::string_view ansi) {
 std::string FromDisplayText(QString text) {
   text.replace(QChar('\n'), QStringLiteral("\r\n"));
   return ToAnsi(text);
+}
+
+void SetShownText(QWidget* widget, const QString& text) {
+  if (auto* label = qobject_cast<QLabel*>(widget))
+    label->setText(text);
+  else if (auto* button = qobject_cast<QAbstractButton*>(widget))
+    button->setText(text);
+  else if (auto* edit = qobject_cast<QLineEdit*>(widget))
+    edit->setText(text);
+  else if (auto* textEdit = qobject_cast<QTextEdit*>(widget))
+    textEdit->setPlainText(text);
+  else if (auto* box = qobject_cast<QGroupBox*>(widget))
+    box->setTitle(text);
+}
+
+QString ShownText(const QWidget* widget) {
+  if (auto* label = qobject_cast<const QLabel*>(widget))
+    return label->text();
+  if (auto* button = qobject_cast<const QAbstractButton*>(widget))
+    return button->text();
+  if (auto* edit = qobject_cast<const QLineEdit*>(widget))
+    return edit->text();
+  if (auto* textEdit = qobject_cast<const QTextEdit*>(widget))
+    return textEdit->toPlainText();
+  if (auto* combo = qobject_cast<const QComboBox*>(widget))
+    return combo->currentText();
+  if (auto* box = qobject_cast<const QGroupBox*>(widget))
+    return box->title();
+  return {};
 }
 
 QLabel* MakeLabel(QWidget* host, const ControlTemplate& control) {
@@ -82,7 +112,7 @@ QWidget* MakeControl(QWidget* host, const ControlTemplate& control) {
     return edit;
   }
   case ControlKind::DropDownList: {
-    auto* combo = new QComboBox(host);
+    auto* combo = new ElidingComboBox(host);
     combo->setProperty("folivoSorted", bool(control.style & kStyleSorted));
     return combo;
   }
@@ -167,36 +197,22 @@ void CTemplateSurface::SetDlgItemText(int id, std::string_view text) {
   // The rich-edit control keeps its own limit and CR LF positions.
   if (auto* rich = dynamic_cast<CRichEditCtrl*>(widget))
     return rich->SetWindowText(text);
-  QString display = ToDisplayText(text);
-  if (auto* label = qobject_cast<QLabel*>(widget))
-    label->setText(display);
-  else if (auto* button = qobject_cast<QAbstractButton*>(widget))
-    button->setText(display);
-  else if (auto* edit = qobject_cast<QLineEdit*>(widget))
-    edit->setText(display);
-  else if (auto* textEdit = qobject_cast<QTextEdit*>(widget))
-    textEdit->setPlainText(display);
-  else if (auto* box = qobject_cast<QGroupBox*>(widget))
-    box->setTitle(display);
+  SetShownText(widget, ToDisplayText(text));
+}
+
+void CTemplateSurface::SetDlgItemTextUtf8(int id, std::string_view text) {
+  SetShownText(GetDlgItem(id), QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
 }
 
 std::string CTemplateSurface::GetDlgItemText(int id) const {
   QWidget* widget = GetDlgItem(id);
   if (auto* rich = dynamic_cast<const CRichEditCtrl*>(widget))
     return rich->GetWindowText();
-  if (auto* label = qobject_cast<QLabel*>(widget))
-    return FromDisplayText(label->text());
-  if (auto* button = qobject_cast<QAbstractButton*>(widget))
-    return FromDisplayText(button->text());
-  if (auto* edit = qobject_cast<QLineEdit*>(widget))
-    return FromDisplayText(edit->text());
-  if (auto* textEdit = qobject_cast<QTextEdit*>(widget))
-    return FromDisplayText(textEdit->toPlainText());
-  if (auto* combo = qobject_cast<QComboBox*>(widget))
-    return FromDisplayText(combo->currentText());
-  if (auto* box = qobject_cast<QGroupBox*>(widget))
-    return FromDisplayText(box->title());
-  return {};
+  return FromDisplayText(ShownText(widget));
+}
+
+std::string CTemplateSurface::GetDlgItemTextUtf8(int id) const {
+  return ShownText(GetDlgItem(id)).toStdString();
 }
 
 void CTemplateSurface::SetDlgItemBitmap(int id, const QPixmap& pixmap) {

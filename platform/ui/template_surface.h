@@ -41,6 +41,11 @@ public:
   // Window text in Windows-1252; line breaks are CR LF on this side.
   void SetDlgItemText(int id, std::string_view text);
   std::string GetDlgItemText(int id) const;
+  // The same in UTF-8, for a text that holds a path or a name the file
+  // system is to spell: letters outside Windows-1252 stay. For labels,
+  // buttons and edit boxes; line breaks are as the control has them.
+  void SetDlgItemTextUtf8(int id, std::string_view text);
+  std::string GetDlgItemTextUtf8(int id) const;
   // Shows pixmap on a static bitmap control (it takes the pixmap's size).
   void SetDlgItemBitmap(int id, const QPixmap& pixmap);
   QFont GetDlgItemFont(int id) const;

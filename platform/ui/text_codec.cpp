@@ -1,6 +1,5 @@
 #include "platform/ui/text_codec.h"
 
-#include <QFile>
 #include <QList>
 
 namespace {
@@ -71,14 +70,6 @@ std::string ToAnsi(const QString& text) {
   for (char32_t c : text.toUcs4())
     bytes.push_back(ToByte(c));
   return bytes;
-}
-
-std::string AnsiFromPath(std::string_view path) {
-  return ToAnsi(QFile::decodeName(QByteArray(path.data(), static_cast<qsizetype>(path.size()))));
-}
-
-std::string PathFromAnsi(std::string_view text) {
-  return QFile::encodeName(FromAnsi(text)).toStdString();
 }
 
 std::string AnsiFromTextFile(std::string_view bytes, bool complete) {

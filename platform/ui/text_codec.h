@@ -6,7 +6,10 @@
 #include <string_view>
 
 // Element texts are single-byte Windows-1252; Qt speaks Unicode. These two
-// are the only crossing between them.
+// are the only crossing between them. A path is never put through them: it
+// keeps the file system's bytes (UTF-8 here), and a text that names one (a
+// message, the finish page's folder) is UTF-8 as a whole, so that it shows
+// the path's real letters.
 
 // Windows-1252 bytes to Unicode. The five bytes the code page leaves
 // undefined map to the control characters of the same value.
@@ -14,14 +17,6 @@ QString FromAnsi(std::string_view bytes);
 
 // Unicode to Windows-1252; a character the code page lacks becomes '?'.
 std::string ToAnsi(const QString& text);
-
-// A file-system path (UTF-8 bytes on this platform) as the Windows-1252 text
-// controls, messages and printouts show; what the code page lacks, and bytes
-// that are no UTF-8, become '?'. Every path shown goes through here.
-std::string AnsiFromPath(std::string_view path);
-
-// A name typed in a control (Windows-1252) as the file system spells it.
-std::string PathFromAnsi(std::string_view text);
 
 // The bytes of a plain-text file as Windows-1252: read as UTF-8 when they
 // are valid UTF-8 and hold a non-ASCII byte or start with a byte-order mark

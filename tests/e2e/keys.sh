@@ -5,7 +5,10 @@
 # that is already there typed into Create Folder gets the message; Enter on
 # the name page goes on, not back; a web page's HTML with a table, a list and
 # a picture pasted into a Report text keeps its text only; two footnote
-# markers selected backwards with Shift+Left and changed; pages filled after
+# markers selected backwards with Shift+Left and changed; one marker moved
+# with Ctrl+X and Ctrl+V, the other with the Cut and Paste buttons, and one
+# deleted and brought back with Ctrl+Z, each footnote going with its
+# marker; pages filled after
 # no View Page are on disk, as the program writes them, once the finish page
 # shows. Screenshots go to <build>/screenshots/e2e-keys/.
 # Usage (on a display): keys.sh <build folder> <e2e_probe> <source folder>
@@ -118,6 +121,35 @@ page 1 element 8: second"
 expect_project "$report
 no pages"
 [ ! -s "$FOLIVO_MESSAGE_LOG" ] || fail "the wizard reported something"
+
+# The text again: marker 2 cut with Ctrl+X and pasted at the start with
+# Ctrl+V; marker 1 cut with the Cut button and pasted at the end with the
+# Paste button; the first marker deleted and brought back with Ctrl+Z. Each
+# footnote goes with its marker, numbered in text order on OK.
+click_cell 2
+click_at "$sheet" $IDD_TEXT_PAGE $IDC_TEXT
+xdotool windowfocus --sync "$sheet" key --delay 50 ctrl+End shift+Left ctrl+x ctrl+Home ctrl+v
+xdotool key ctrl+End
+xdotool key --delay 20 --repeat 10 Left
+xdotool key shift+Left
+shot "$sheet" text_page_marker_selected
+click_at "$sheet" $IDD_TEXT_PAGE $IDC_CUT
+xdotool windowfocus --sync "$sheet" key ctrl+End
+click_at "$sheet" $IDD_TEXT_PAGE $IDC_PASTE
+xdotool windowfocus --sync "$sheet" key --delay 50 ctrl+Home Delete ctrl+z
+shot "$sheet" text_page_markers_moved
+click_page $IDD_TEXT_PAGE $IDC_ELEMENT_OK
+report="type 0 style 0
+page 1 element 4: 1Frogs live in ponds."$'\r'"
+Name Size"$'\r'"
+Toad 5 cm"$'\r'"
+one"$'\r'"
+two Big and small2
+page 1 element 7: second
+page 1 element 8: first changed"
+expect_project "$report
+no pages"
+[ ! -s "$FOLIVO_MESSAGE_LOG" ] || fail "the wizard reported something after the moves"
 
 # Web page 2 gets a title; no View Page. Page 3 stays empty, and the finish
 # page shows: the pages it names are in the folder, as the program writes

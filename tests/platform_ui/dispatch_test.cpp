@@ -112,13 +112,14 @@ TEST(CommandDispatch, EditChangeNotifiesItsHandler) {
 }
 
 // A file exception ends the handler that raised it, with one message that
-// names the file; the user action it belonged to goes no further.
+// names the file as the file system spells it; the user action it belonged
+// to goes no further.
 TEST(CommandDispatch, FileExceptionIsReportedOnceAndEndsTheHandler) {
   MessageRecorder recorder;
   CPropertyPage page(106);
   bool afterThrow = false;
   page.MapCommand(2003, [&] {
-    throw CFileException(CFileException::fileNotFound, "/tmp/lost/Space Trip.fvw");
+    throw CFileException(CFileException::fileNotFound, "/tmp/\xC5\x81\xC3\xB3\x64\xC5\xBA/Space Trip.fvw");
     afterThrow = true;
   });
   ASSERT_TRUE(page.EnsureCreated());
@@ -126,8 +127,9 @@ TEST(CommandDispatch, FileExceptionIsReportedOnceAndEndsTheHandler) {
   EXPECT_FALSE(afterThrow);
   ASSERT_EQ(recorder.messages.size(), 1u);
   EXPECT_EQ(recorder.messages[0],
-            CFileException::Describe(CFileException::fileNotFound, "/tmp/lost/Space Trip.fvw"));
-  EXPECT_NE(recorder.messages[0].find("/tmp/lost/Space Trip.fvw"), std::string::npos);
+            CFileException::Describe(CFileException::fileNotFound,
+                                     "/tmp/\xC5\x81\xC3\xB3\x64\xC5\xBA/Space Trip.fvw"));
+  EXPECT_NE(recorder.messages[0].find("/tmp/\xC5\x81\xC3\xB3\x64\xC5\xBA/Space Trip.fvw"), std::string::npos);
 }
 
 // Running out of memory ends the handler with a message; the program and

@@ -268,6 +268,21 @@ TEST_F(RichEdit, ReplacementTakesTheFormatOfTheReplacedText) {
   EXPECT_FALSE(Format(7, 9).dwEffects & CFE_BOLD);
 }
 
+// A UTF-8 replacement keeps letters outside Windows-1252; each is one
+// position, as the stored text's '?' would be.
+TEST_F(RichEdit, Utf8ReplacementKeepsItsLetters) {
+  edit.SetWindowText("in XXX2 now");
+  Apply(3, 7, CFM_BOLD, CFE_BOLD);
+  edit.SetSel(3, 7);
+  edit.ReplaceSelUtf8("/home/\xC5\x81ukasz Dvo\xC5\x99\xC3\xA1k.");
+  EXPECT_EQ(edit.toPlainText(), QStringLiteral(u"in /home/\u0141ukasz Dvo\u0159\u00E1k. now"));
+  EXPECT_EQ(edit.GetWindowText(), "in /home/?ukasz Dvo?\xE1k. now");
+  EXPECT_EQ(edit.GetTextLength(), 27);
+  EXPECT_TRUE(Format(3, 23).dwEffects & CFE_BOLD);
+  EXPECT_FALSE(Format(23, 27).dwEffects & CFE_BOLD);
+  EXPECT_FALSE(edit.CanUndo());
+}
+
 TEST_F(RichEdit, ReplaceWithoutUndoCannotBeUndone) {
   edit.SetWindowText("abc");
   edit.SetSel(3, 3);
@@ -282,6 +297,39 @@ TEST_F(RichEdit, ReplaceWithoutUndoCannotBeUndone) {
   EXPECT_TRUE(edit.CanUndo());
   edit.EmptyUndoBuffer();
   EXPECT_FALSE(edit.CanUndo());
+}
+
+TEST_F(RichEdit, ACharacterReplacedInPlaceKeepsItsFormatAndTheSelection) {
+  // The digit is character 3 of the document and 4 of the stored text,
+  // after a line break.
+  struct Case {
+    const char* what;
+    int anchor, position; // in the document
+  };
+  const Case cases[] = {
+      {"the character selected", 3, 4}, {"selected backwards", 4, 3}, {"a selection ending before it", 0, 3},
+      {"a selection after it", 4, 6},   {"a caret before it", 3, 3},  {"a caret after it", 4, 4},
+  };
+  for (const Case& c : cases) {
+    edit.SetWindowText("ab\r\n1cd");
+    Apply(4, 5, CFM_UNDERLINE, CFE_UNDERLINE);
+    edit.SetSel(0, 1);
+    edit.ReplaceSel("A", true);
+    QTextCursor cursor = edit.textCursor();
+    cursor.setPosition(c.anchor);
+    cursor.setPosition(c.position, QTextCursor::KeepAnchor);
+    edit.setTextCursor(cursor);
+    edit.ReplaceChar(4, '2');
+    EXPECT_EQ(edit.GetWindowText(), "Ab\r\n2cd") << c.what;
+    EXPECT_EQ(edit.textCursor().anchor(), c.anchor) << c.what;
+    EXPECT_EQ(edit.textCursor().position(), c.position) << c.what;
+    EXPECT_FALSE(edit.CanUndo()) << c.what << ": not undoable";
+    EXPECT_TRUE(Format(4, 5).dwEffects & CFE_UNDERLINE) << c.what;
+    EXPECT_FALSE(Format(5, 6).dwEffects & CFE_UNDERLINE) << c.what;
+  }
+  edit.ReplaceChar(7, 'x'); // beyond the end: nothing
+  edit.ReplaceChar(-1, 'x');
+  EXPECT_EQ(edit.GetWindowText(), "Ab\r\n2cd");
 }
 
 TEST_F(RichEdit, ModifyFlagAndRedraw) {

@@ -12,6 +12,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QComboBox>
 #include <QGuiApplication>
 #include <QMessageBox>
 #include <QTimer>
@@ -111,8 +112,8 @@ TEST(Help, DefaultFileIsTheProgramPathWithHtml) {
   EXPECT_TRUE(help.ends_with("/platform_ui_tests.html")) << help;
 }
 
-// The installed message box is captioned "Folivo" and answers with the id
-// of the button pressed.
+// The installed message box is captioned "Folivo", shows a path in its text
+// with its real letters and answers with the id of the button pressed.
 TEST(QtMessageBox, ShowsTheTextUnderTheCaptionFolivo) {
   MessageBoxHandler previous = SetMessageBoxHandler({});
   InstallQtMessageBox();
@@ -124,11 +125,12 @@ TEST(QtMessageBox, ShowsTheTextUnderTheCaptionFolivo) {
     text = box->text();
     box->button(QMessageBox::No)->click();
   });
-  int answer = AfxMessageBox("Delete \xA9 caf\xE9?", MB_YESNO | MB_ICONQUESTION);
+  int answer = AfxMessageBox("Delete \"/media/\xC5\x81\xC3\xB3\x64\xC5\xBA caf\xC3\xA9\"?",
+                             MB_YESNO | MB_ICONQUESTION);
   SetMessageBoxHandler(previous);
   EXPECT_EQ(answer, IDNO);
   EXPECT_EQ(title, QStringLiteral("Folivo"));
-  EXPECT_EQ(text, QStringLiteral(u"Delete \u00A9 caf\u00E9?"));
+  EXPECT_EQ(text, QStringLiteral(u"Delete \"/media/\u0141\u00F3d\u017A caf\u00E9\"?"));
 }
 
 TEST(ComboBox, SortedListKeepsOrderAndSelectsByPrefix) {
@@ -144,6 +146,16 @@ TEST(ComboBox, SortedListKeepsOrderAndSelectsByPrefix) {
     EXPECT_EQ(d.GetDlgItemText(1022), "B:");
     EXPECT_EQ(drives.SelectString(-1, "C:"), -1);
     EXPECT_EQ(drives.GetCurSel(), 1);
+    // A path is shown with its real letters, sorted among the rest by
+    // them, and kept byte for byte.
+    const std::string lodz = "/media/\xC5\x81\xC3\xB3\x64\xC5\xBA pendrive";
+    EXPECT_EQ(drives.AddPath(lodz), 0);
+    EXPECT_EQ(drives.AddPath("/media/ann"), 0);
+    EXPECT_EQ(drives.GetItemPath(1), lodz);
+    EXPECT_EQ(qobject_cast<QComboBox*>(d.GetDlgItem(1022))->itemText(1),
+              QStringLiteral(u"/media/\u0141\u00F3d\u017A pendrive"));
+    EXPECT_EQ(drives.GetItemPath(2), "");
+    EXPECT_EQ(drives.GetItemPath(5), "");
     EXPECT_FALSE(drives.Attach(d.GetDlgItem(1009)));
     d.EndDialog(2);
   });

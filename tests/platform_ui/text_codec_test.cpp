@@ -30,32 +30,6 @@ TEST(AnsiCodecLoss, CharactersOutsideTheCodePageBecomeQuestionMarks) {
   EXPECT_EQ(ToAnsi(QStringLiteral(u"\u4E2D x \U0001F600")), "? x ?");
 }
 
-struct PathCase {
-  const char* what;
-  std::string path; // UTF-8, as the file system holds it
-  std::string ansi;
-  bool reversible;
-};
-
-class PathText : public testing::TestWithParam<PathCase> {};
-
-TEST_P(PathText, PathsShowAsTheirCharacters) {
-  const PathCase& c = GetParam();
-  EXPECT_EQ(AnsiFromPath(c.path), c.ansi) << c.what;
-  if (c.reversible)
-    EXPECT_EQ(PathFromAnsi(c.ansi), c.path) << c.what;
-}
-
-INSTANTIATE_TEST_SUITE_P(Cases, PathText,
-                         testing::Values(PathCase{"ascii", "/home/ann/Volcanoes", "/home/ann/Volcanoes",
-                                                  true},
-                                         PathCase{"latin letters", "/home/ann/M\xC3\xBCller Caf\xC3\xA9",
-                                                  "/home/ann/M\xFCller Caf\xE9", true},
-                                         PathCase{"euro sign", "/media/\xE2\x82\xAC", "/media/\x80", true},
-                                         PathCase{"outside the code page",
-                                                  "/tmp/\xE4\xB8\xAD\xF0\x9F\x98\x80/a", "/tmp/??/a", false},
-                                         PathCase{"bytes that are no UTF-8", "/tmp/\xFC", "/tmp/?", false}));
-
 struct TextFileCase {
   const char* what;
   std::string bytes;

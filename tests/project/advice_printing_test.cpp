@@ -112,6 +112,10 @@ public:
     m_text.replace(std::size_t(m_sel.cpMin), std::size_t(m_sel.cpMax - m_sel.cpMin), text);
     m_log->push_back(std::string("replace ") + (canUndo ? "undoable " : "") + m_text);
   }
+  void ReplaceSelUtf8(std::string_view text) override {
+    m_text.replace(std::size_t(m_sel.cpMin), std::size_t(m_sel.cpMax - m_sel.cpMin), text);
+    m_log->push_back("replace " + m_text);
+  }
   std::int32_t FormatRange(FORMATRANGE* range, bool display) override {
     if (range == nullptr) {
       m_log->push_back("release");

@@ -17,11 +17,17 @@ TEST(StringTable, FindsEveryEntryByIdAndNothingElse) {
     EXPECT_EQ(LoadResString(missing), "") << missing;
 }
 
-TEST(StringTable, EntriesAreSortedAndNotEmpty) {
+// ASCII as well: a control reads an entry as Windows-1252, a message with a
+// path put in as UTF-8.
+TEST(StringTable, EntriesAreSortedNotEmptyAndAscii) {
   const auto all = AllResStrings();
   EXPECT_TRUE(std::ranges::is_sorted(all, std::ranges::less_equal{}, &ResString::id)) << "ids twice";
-  for (const ResString& entry : all)
-    EXPECT_NE(std::string(entry.text), "") << entry.id;
+  for (const ResString& entry : all) {
+    const std::string text = entry.text;
+    EXPECT_NE(text, "") << entry.id;
+    EXPECT_TRUE(std::ranges::all_of(text, [](char c) { return static_cast<unsigned char>(c) < 0x80; }))
+        << entry.id << " is not ASCII";
+  }
 }
 
 TEST(StringTable, FormatPutsTheArgumentInPlaceOfItsMarker) {

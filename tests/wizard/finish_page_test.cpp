@@ -9,6 +9,8 @@
 #include "tests/wizard/sheet_fixture.h"
 #include "tests/wizard/wizard_test_support.h"
 
+#include <QLabel>
+
 #include <gtest/gtest.h>
 
 #include <cctype>
@@ -180,20 +182,29 @@ TEST_F(FinishPage, PrintThisInformationFillsInThePagesAndTheFolder) {
 }
 
 // The folder's letters, not the bytes of its UTF-8 name, on the page and on
-// paper.
+// paper, also those outside Windows-1252.
 TEST_F(FinishPage, AFolderWithAccentedLettersShowsAndPrintsAsNamed) {
-  PdfPrinter printer;
-  g_project->m_folder = "/home/ann/M\xC3\xBCller Caf\xC3\xA9";
-  Start(true, false, false);
-  CFinishPage& page = Open();
-  EXPECT_NE(page.GetDlgItemText(IDC_TEXT2).find("/home/ann/M\xFCller Caf\xE9."), std::string::npos);
-  page.ClickDlgItem(IDC_PRINT_INFO);
-  ASSERT_EQ(printer.printed, 1);
-  // The name may wrap at its space.
-  std::string text = printer.Text(1);
-  std::erase_if(text, [](char c) { return std::isspace(static_cast<unsigned char>(c)); });
-  EXPECT_NE(text.find("/home/ann/M\xC3\xBCllerCaf\xC3\xA9."), std::string::npos) << text;
-  EXPECT_EQ(text.find("\xC3\x83"), std::string::npos) << text;
+  for (const std::string name : {"M\xC3\xBCller Caf\xC3\xA9", "\xC5\x81ukasz Dvo\xC5\x99\xC3\xA1k/Projekt"}) {
+    const std::string folder = dir / name;
+    std::filesystem::create_directories(folder);
+    PdfPrinter printer;
+    g_project->m_folder = folder;
+    Start(true, false, false);
+    CFinishPage& page = Open();
+    EXPECT_EQ(qobject_cast<QLabel*>(page.GetDlgItem(IDC_TEXT2))->text(),
+              QString::fromStdString(LoadResString(IDS_FINISH_LOCATION) + folder + "."));
+    EXPECT_TRUE(std::filesystem::exists(folder + "/index.htm"));
+    page.ClickDlgItem(IDC_PRINT_INFO);
+    ASSERT_EQ(printer.printed, 1);
+    // The name may wrap at its space.
+    std::string text = printer.Text(1);
+    std::erase_if(text, [](char c) { return std::isspace(static_cast<unsigned char>(c)); });
+    std::string squeezed = name + ".";
+    std::erase(squeezed, ' ');
+    EXPECT_NE(text.find(squeezed), std::string::npos) << text;
+    EXPECT_EQ(text.find("\xC3\x83"), std::string::npos) << text;
+  }
+  EXPECT_TRUE(messages.messages.empty());
 }
 
 TEST_F(FinishPage, Screenshot) {

@@ -10,7 +10,7 @@ class FootnotesTest : public TextPageTest {
 protected:
   // Text 1 of a Report, typed into the box, with the characters at marks
   // made markers as Add/Change Footnote makes them.
-  CTextEntryPage& Prepare(const std::string& text, std::initializer_list<std::int32_t> marks,
+  CTextEntryPage& Prepare(const std::string& text, const std::vector<std::int32_t>& marks,
                           std::initializer_list<const char*> notes = {}) {
     CTextEntryPage& page = Open();
     Box(page).SetWindowText(text);
@@ -184,12 +184,7 @@ TEST_F(FootnotesTest, AddingGoesAfterTheSelectedWordWithTheLowestFreeNumber) {
       {"after a line break", "ab\r\ncd", {}, 6, 6, "ab\r\ncd1", 6},
   };
   for (const Case& c : cases) {
-    CTextEntryPage& page = Open();
-    Box(page).SetWindowText(c.text);
-    for (std::int32_t i : c.marks) {
-      Box(page).SetSel(i, i + 1);
-      page.ApplyFootnoteFormat();
-    }
+    CTextEntryPage& page = Prepare(c.text, c.marks);
     AddChange(page, c.from, c.to, TypeFootnote("note"));
     EXPECT_EQ(Box(page).GetWindowText(), c.after) << c.what;
     // The caret is right after the new marker, so typing goes on there.
@@ -222,11 +217,41 @@ TEST_F(FootnotesTest, PositionsCountBothCharactersOfALineBreak) {
   EXPECT_EQ(Text(ELEMENT_TEXT1)[6], '1');
 }
 
-TEST_F(FootnotesTest, WithFourMarkersAddingShowsTheLimitAndNoDialog) {
-  CTextEntryPage& page = Prepare("1 2 3 4 end", {0, 2, 4, 6});
-  EXPECT_TRUE(AddChange(page, 9, 9, TypeFootnote("fifth")).empty());
-  EXPECT_EQ(messages.messages, std::vector<std::string>{LoadResString(IDS_FOOTNOTE_LIMIT)});
-  EXPECT_EQ(Box(page).GetWindowText(), "1 2 3 4 end");
+TEST_F(FootnotesTest, WhereNoFootnoteFitsThePupilIsToldBeforeTheDialog) {
+  const std::string full(CTextEntryPage::kTextLimit, 'w');
+  struct Case {
+    const char* what;
+    std::string text;
+    std::vector<std::int32_t> marks;
+    std::string after;
+    StringId message;
+  };
+  const Case cases[] = {
+      {"four markers", "1 2 3 4 end", {0, 2, 4, 6}, "1 2 3 4 end", IDS_FOOTNOTE_LIMIT},
+      {"four markers, one of them a copy", "1 1 2 3 end", {0, 2, 4, 6}, "1 2 3 4 end", IDS_FOOTNOTE_LIMIT},
+      {"a full box", full, {}, full, IDS_FOOTNOTE_NO_ROOM},
+      {"a full box with markers",
+       "1 2" + full.substr(3),
+       {0, 2},
+       "1 2" + full.substr(3),
+       IDS_FOOTNOTE_NO_ROOM},
+  };
+  for (const Case& c : cases) {
+    CTextEntryPage& page = Prepare(c.text, c.marks);
+    messages.messages.clear();
+    EXPECT_TRUE(AddChange(page, 5, 5, TypeFootnote("fifth")).empty()) << c.what;
+    EXPECT_EQ(messages.messages, std::vector<std::string>{LoadResString(c.message)}) << c.what;
+    EXPECT_EQ(Box(page).GetWindowText(), c.after) << c.what;
+  }
+
+  // One character less, and the marker fits: the box is full then.
+  CTextEntryPage& page = Open();
+  Box(page).SetWindowText(full.substr(1));
+  messages.messages.clear();
+  EXPECT_EQ(AddChange(page, 5, 5, TypeFootnote("last")), std::vector<int>{IDD_FOOTNOTE});
+  EXPECT_EQ(Box(page).GetTextLength(), CTextEntryPage::kTextLimit);
+  EXPECT_TRUE(LooksLikeMarker(page, 5));
+  EXPECT_TRUE(messages.messages.empty());
 }
 
 TEST_F(FootnotesTest, TheScanCoversALongTextToItsEnd) {

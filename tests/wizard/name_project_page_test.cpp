@@ -61,6 +61,8 @@ TEST_F(NameProjectPage, ANewFolderHoldsTheResetProjectUnderItsTitle) {
       {"Space Trip", "Space Trip", "Space Trip.fvw"},
       {"Space.Trip", "Space", "Space.fvw"},
       {".trip", "", ".fvw"},
+      {"\xC5\x81ukasz Dvo\xC5\x99\xC3\xA1k", "\xC5\x81ukasz Dvo\xC5\x99\xC3\xA1k",
+       "\xC5\x81ukasz Dvo\xC5\x99\xC3\xA1k.fvw"},
   };
   for (const NameCase& c : cases) {
     SCOPED_TRACE(c.typed);
@@ -125,8 +127,13 @@ TEST_F(NameProjectPage, AReleaseBesideThePictureOpensNoDialog) {
 TEST_F(NameProjectPage, AFolderThatCannotBeMadeIsReportedAndAskedForAgain) {
   m_dir.Write("taken", "keep me");
   fs::create_directory(m_dir / "existing");
-  const std::string refused[] = {m_dir / "taken", m_dir / "existing", m_dir / ".", m_dir / "missing/inner",
-                                 m_dir / std::string(300, 'x')};
+  fs::create_directory(m_dir / "\xC5\x81\xC3\xB3\x64\xC5\xBA");
+  const std::string refused[] = {m_dir / "taken",
+                                 m_dir / "existing",
+                                 m_dir / ".",
+                                 m_dir / "missing/inner",
+                                 m_dir / std::string(300, 'x'),
+                                 m_dir / "\xC5\x81\xC3\xB3\x64\xC5\xBA"};
   for (const std::string& path : refused) {
     SCOPED_TRACE(path);
     m_messages.messages.clear();

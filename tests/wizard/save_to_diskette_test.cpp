@@ -3,8 +3,8 @@
 #include "platform/core/device_context.h"
 #include "platform/core/file.h"
 #include "platform/core/file_replacement.h"
+#include "platform/ui/eliding_combo_box.h"
 #include "platform/ui/removable_drives.h"
-#include "platform/ui/text_codec.h"
 #include "resources/resource_ids.h"
 #include "resources/string_table.h"
 #include "tests/platform_ui/ui_test_support.h"
@@ -15,6 +15,8 @@
 #include "wizard/finish_page.h"
 #include "wizard/project_drive_dlg.h"
 
+#include <QAbstractItemView>
+#include <QComboBox>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -43,26 +45,34 @@ CProjectDriveDlg& Drive(CDialog& dialog) {
   return dynamic_cast<CProjectDriveDlg&>(dialog);
 }
 
+// The drives listed, by their paths.
 std::vector<std::string> Items(CDialog& dialog) {
   std::vector<std::string> items;
   for (int i = 0; i < Drive(dialog).m_driveCombo.GetCount(); ++i)
-    items.push_back(Drive(dialog).m_driveCombo.GetLBText(i));
+    items.push_back(Drive(dialog).m_driveCombo.GetItemPath(i));
   return items;
 }
 
 std::string Selected(CDialog& dialog) {
   CComboBox& combo = Drive(dialog).m_driveCombo;
-  return combo.GetCurSel() < 0 ? std::string() : combo.GetLBText(combo.GetCurSel());
+  return combo.GetItemPath(combo.GetCurSel());
 }
 
-// Selects the drive and types name, then clicks OK.
+QComboBox& DriveBox(CDialog& dialog) {
+  return *qobject_cast<QComboBox*>(dialog.GetDlgItem(IDC_DRIVE_LIST));
+}
+
+// Selects the drive, types name (UTF-8) into the name box and clicks OK.
 ModalAnswers::Answer Answer(std::string drive, std::string name) {
   return [drive, name](CDialog& d) {
     CComboBox& combo = Drive(d).m_driveCombo;
     for (int i = 0; i < combo.GetCount(); ++i)
-      if (combo.GetLBText(i) == drive)
+      if (combo.GetItemPath(i) == drive)
         combo.SetCurSel(i);
-    d.SetDlgItemText(IDC_PROJECT_NAME, name);
+    QWidget* box = d.GetDlgItem(IDC_PROJECT_NAME);
+    QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+    for (QChar letter : QString::fromStdString(name))
+      QTest::sendKeyEvent(QTest::Click, box, Qt::Key_unknown, QString(letter), Qt::NoModifier);
     d.ClickDlgItem(IDOK);
   };
 }
@@ -72,6 +82,23 @@ std::set<std::string> FilesIn(const std::string& folder) {
   for (const auto& entry : fs::directory_iterator(folder))
     names.insert(entry.path().filename().string());
   return names;
+}
+
+// The project's own folder as the wizard leaves it, with a picture.
+void WriteOwnProject(const TempDir& own) {
+  g_project->m_type = PROJECT_NEWSLETTER;
+  g_project->m_style = 1;
+  g_project->m_pages[0].SetText(ELEMENT_HEADLINE, "Volcanoes");
+  g_project->m_pages[0].SetText(ELEMENT_TEXT1, std::string(30000, 'v'));
+  const std::string red = own / "red.bmp";
+  SolidImage(300, 200, Qt::red).save(QString::fromStdString(red), "BMP");
+  CDC dc;
+  ASSERT_EQ(g_project->LoadPicture(&dc, 0, ELEMENT_PICTURE1, red, "red.bmp", 0), 0);
+  g_project->SavePicture(0, ELEMENT_PICTURE1, 1);
+  fs::remove(red);
+  g_project->Save();
+  g_project->CopyStyleFiles();
+  g_project->WriteAllPages();
 }
 
 class SaveToDiskette : public testing::Test {
@@ -257,22 +284,84 @@ TEST_F(SaveToDiskette, CopiesTheWholeProjectAndKeepsItsOwnFolder) {
   EXPECT_EQ(Finish().GetDlgItemText(IDC_TEXT2), LoadResString(IDS_FINISH_LOCATION) + own.Path() + ".");
 }
 
-// A drive whose name has accented letters shows them, whole, in the drive
-// box, and the copy's folder is named as the pupil typed it.
-TEST_F(SaveToDiskette, DrivesShowWholeAndTypedNamesReachTheDiskAsTyped) {
-  const std::string stick = removable / "M\xC3\xBCller STICK";
-  const std::string shown = AnsiFromPath(removable.Path()) + "/M\xFCller STICK";
-  fs::create_directory(stick);
-  drives = {stick, removable / "b"};
+// A medium named with letters outside Windows-1252, or with a byte that is
+// no UTF-8, is listed by its name as far as it has letters and takes a whole
+// copy, under a name typed with such letters too; the project file there is
+// the own one byte for byte. A message about it names it as it is.
+TEST_F(SaveToDiskette, AMediumNamedBeyondWindows1252TakesTheWholeCopy) {
+  const std::pair<std::string, QString> media[] = {
+      {"\xC5\x81\xC3\xB3\x64\xC5\xBA pendrive", QStringLiteral(u"\u0141\u00F3d\u017A pendrive")},
+      {"M\xFCller", QStringLiteral(u"M\uFFFDller")},
+  };
+  const std::string name = "Zo\xC3\xAB \xC5\x81ukasz"; // Zoë Łukasz
+  WriteOwnProject(own);
+  for (const auto& [medium, shown] : media) {
+    messages.messages.clear();
+    const std::string stick = removable / medium;
+    fs::create_directory(stick);
+    drives = {stick, removable / "a"};
+    Press({[&](CDialog& d) {
+      EXPECT_EQ(Selected(d), stick);
+      EXPECT_EQ(DriveBox(d).currentText(), QString::fromStdString(removable.Path() + "/") + shown);
+      SaveScreenshot(d, "drive_dialog_letters");
+      Answer(stick, name)(d);
+    }});
+    EXPECT_TRUE(messages.messages.empty());
+    const std::string copy = stick + "/" + name;
+    std::set<std::string> expected = FilesIn(own.Path());
+    expected.erase("Volcanoes.fvw");
+    expected.insert(name + ".fvw");
+    EXPECT_EQ(FilesIn(copy), expected);
+    EXPECT_EQ(expected.count("IMG_P1_1.jpg"), 1u);
+    for (const std::string& file : expected)
+      EXPECT_EQ(ReadBytes(copy + "/" + file),
+                ReadBytes(own / (file == name + ".fvw" ? "Volcanoes.fvw" : file)))
+          << file;
+    CWebProject reopened;
+    ASSERT_EQ(reopened.Open(copy + "/" + name + ".fvw"), 0);
+    EXPECT_EQ(reopened.m_folder, copy);
+    EXPECT_EQ(reopened.m_name, name);
+    EXPECT_NE(reopened.m_pages[0].m_picture1, nullptr);
+
+    Press({[&](CDialog& d) {
+      Answer(stick, name)(d);
+      EXPECT_TRUE(d.isVisible());
+      d.ClickDlgItem(IDCANCEL);
+    }});
+    EXPECT_EQ(messages.messages, std::vector<std::string>{FormatResString(IDS_PROJECT_FOLDER_FAILED, copy)});
+  }
+}
+
+// A drive name too long for the closed box ends in an ellipsis and shows
+// whole in its tooltip and in the open list; one that fits shows whole with
+// no tooltip.
+TEST_F(SaveToDiskette, ALongDriveNameEndsInAnEllipsis) {
+  const std::string longName = removable / "Cl\xC3\xA9 USB de Fran\xC3\xA7oise Lef\xC3\xA8vre-Dubois";
+  const std::string shortName = "/media/ann";
+  drives = {longName, shortName};
   Press({[&](CDialog& d) {
-    EXPECT_EQ(Selected(d), shown);
-    QWidget* box = d.GetDlgItem(IDC_DRIVE_LIST);
-    for (const std::string& item : Items(d))
-      EXPECT_LT(box->fontMetrics().horizontalAdvance(FromAnsi(item)), box->width() - 20) << item;
-    Answer(shown, "Caf\xE9")(d);
+    auto* box = dynamic_cast<ElidingComboBox*>(&DriveBox(d));
+    ASSERT_NE(box, nullptr);
+    const QString whole = QString::fromStdString(longName);
+    ASSERT_EQ(box->currentText(), whole);
+    const QString shown = box->ShownText();
+    EXPECT_TRUE(shown.endsWith(QChar(0x2026))) << shown.toStdString();
+    EXPECT_TRUE(whole.startsWith(shown.chopped(1))) << shown.toStdString();
+    EXPECT_LT(box->fontMetrics().horizontalAdvance(shown), box->width() - 20);
+    EXPECT_EQ(box->toolTip(), whole);
+    SaveScreenshot(d, "drive_dialog_long_name");
+
+    box->showPopup();
+    QWidget* list = box->view()->window();
+    EXPECT_TRUE(list->isVisible());
+    EXPECT_GE(box->view()->viewport()->width(), box->fontMetrics().horizontalAdvance(whole));
+    box->hidePopup();
+
+    box->setCurrentIndex(box->findText(QString::fromStdString(shortName)));
+    EXPECT_EQ(box->ShownText(), QString::fromStdString(shortName));
+    EXPECT_TRUE(box->toolTip().isEmpty());
+    d.ClickDlgItem(IDCANCEL);
   }});
-  EXPECT_TRUE(messages.messages.empty());
-  EXPECT_TRUE(fs::exists(stick + "/Caf\xC3\xA9/Caf\xC3\xA9.fvw"));
 }
 
 TEST_F(SaveToDiskette, FailedCopyLeavesTheProjectInItsOwnFolder) {
@@ -293,23 +382,6 @@ TEST_F(SaveToDiskette, FailedCopyLeavesTheProjectInItsOwnFolder) {
   EXPECT_TRUE(fs::exists(own / "index.htm"));
   EXPECT_EQ(ReadBytes(removable / "a/Broken/Broken.fvw"), copied);
   EXPECT_FALSE(fs::exists(removable / "a/Broken/index.htm"));
-}
-
-// The project's own folder as the wizard leaves it, with a picture.
-void WriteOwnProject(const TempDir& own) {
-  g_project->m_type = PROJECT_NEWSLETTER;
-  g_project->m_style = 1;
-  g_project->m_pages[0].SetText(ELEMENT_HEADLINE, "Volcanoes");
-  g_project->m_pages[0].SetText(ELEMENT_TEXT1, std::string(30000, 'v'));
-  const std::string red = own / "red.bmp";
-  SolidImage(300, 200, Qt::red).save(QString::fromStdString(red), "BMP");
-  CDC dc;
-  ASSERT_EQ(g_project->LoadPicture(&dc, 0, ELEMENT_PICTURE1, red, "red.bmp", 0), 0);
-  g_project->SavePicture(0, ELEMENT_PICTURE1, 1);
-  fs::remove(red);
-  g_project->Save();
-  g_project->CopyStyleFiles();
-  g_project->WriteAllPages();
 }
 
 // A stick with too little room: the copy stops with the message for its
