@@ -4,6 +4,7 @@
 #include <QPainter>
 #include <QStyleOption>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -22,8 +23,16 @@ QRect DevicePixels(const QTransform& toDevice, const QRect& rect) {
 // at scales below 2, two at 2.
 void DrawDevicePixelFrame(QPainter* painter, const QRect& rect, const QColor& color) {
   const QTransform toDevice = painter->deviceTransform();
-  if (toDevice.type() > QTransform::TxScale || rect.isEmpty())
+  if (rect.isEmpty())
     return;
+  if (toDevice.type() > QTransform::TxScale) { // turned: no pixel grid to keep to
+    painter->save();
+    painter->setPen(color);
+    painter->setBrush(Qt::NoBrush);
+    painter->drawRect(rect.adjusted(0, 0, -1, -1));
+    painter->restore();
+    return;
+  }
   const QRect pixels = DevicePixels(toDevice, rect);
   const int width = std::max(1, static_cast<int>(std::floor(toDevice.m11())));
   const int height = std::max(1, static_cast<int>(std::floor(toDevice.m22())));
@@ -59,8 +68,6 @@ void FillFrameBand(QPainter* painter, const QRect& rect, const QWidget* widget) 
   painter->fillRect(QRect(rect.right() + 1 - band, rect.top(), band, rect.height()), color);
 }
 } // namespace
-
-CControlStyle::CControlStyle() : QProxyStyle() {}
 
 void CControlStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
                                   const QWidget* widget) const {

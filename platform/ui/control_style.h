@@ -12,8 +12,6 @@
 // frame, as it does in an edit control.
 class CControlStyle : public QProxyStyle {
 public:
-  CControlStyle();
-
   void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
                      const QWidget* widget = nullptr) const override;
   // A group box's frame begins below its title.

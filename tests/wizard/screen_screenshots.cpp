@@ -33,6 +33,7 @@
 #include <QStyleOptionGroupBox>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QWindow>
 
 #include <cstdio>
 #include <set>
@@ -46,11 +47,16 @@ void Wait(int milliseconds) {
   loop.exec();
 }
 
-// A window manager frames a window a moment after it shows; then the last
-// paint lands.
+// A window manager maps and frames a window a moment after it shows; then
+// the last paint lands.
 void Settle(QWidget& window) {
   const bool framed = qEnvironmentVariableIsSet("FOLIVO_WINDOW_MANAGER");
-  for (int waited = 0; framed && waited < 3000 && window.frameGeometry() == window.geometry(); waited += 50)
+  auto ready = [&] {
+    const QRect frame = window.frameGeometry();
+    return window.windowHandle() && window.windowHandle()->isExposed() && !frame.isEmpty() &&
+           (!framed || frame != window.geometry());
+  };
+  for (int waited = 0; waited < 5000 && !ready(); waited += 50)
     Wait(50);
   Wait(200);
 }
