@@ -1,11 +1,11 @@
 #!/usr/bin/env bash
 # The wizard at the scale it chooses itself on the screen it is given,
 # without or with a window manager (openbox): its window is between half and
-# the whole of the screen's height (up to the largest scale, 2); clicks on the first and last pixels of
-# page builder cells still open the page of the cell clicked, compared with a
-# click in the cell's middle; and the header, title and text pages, shot
-# from the screen with a headline typed, show every text box and button with
-# its frame along all four edges. With "all", each corner of three cells is
+# the whole of the screen's height (or at the largest scale, 2); clicks on
+# the first and last pixels of page builder cells still open the page of the
+# cell clicked, compared with a click in the cell's middle; and the header,
+# title and text pages, shot from the screen with a headline typed, show
+# every text box and button with its frame along all four edges. With "all", each corner of three cells is
 # clicked, and once more at a scale whose pixels do not fall on whole screen
 # pixels (FOLIVO_SCALE=1.75).
 # Usage (on a display): scale.sh <build folder> <e2e_probe> <none|openbox> [all]

@@ -41,11 +41,8 @@ bool CrossesFrame(const QImage& picture, bool horizontal, int along, int outer, 
   return darkest + kContrast <= background;
 }
 
-bool EdgeDrawn(const QImage& picture, bool horizontal, int from, int to, int outer, int step,
-               double gapFrom = 0, double gapTo = 0) {
+bool EdgeDrawn(const QImage& picture, bool horizontal, int from, int to, int outer, int step) {
   for (int along = from + kCorner; along <= to - kCorner; ++along) {
-    if (along >= gapFrom && along < gapTo)
-      continue;
     if (!CrossesFrame(picture, horizontal, along, outer, step))
       return false;
   }

@@ -1,9 +1,9 @@
 // Pictures of the wizard as it opens on the screen it runs on: at the scale
 // the program chooses there, in the frame of the window manager if one
 // runs. Every page of the sheet, every dialog template, a message box and
-// the picture file dialog are shot from the screen into <folder>/, each window is
-// checked to lie wholly on the screen, and every edit box, list, group box
-// and button in it to show all four edges of its frame.
+// the picture file dialog are shot from the screen into <folder>/; each
+// window is checked to lie wholly on the screen, and every edit box, list,
+// group box and button in it to show all four edges of its frame.
 #include "platform/core/resource_table.h"
 #include "platform/ui/control_style.h"
 #include "platform/ui/dialog.h"
@@ -62,8 +62,8 @@ void Settle(QWidget& window) {
 }
 
 // The rectangle of a control's frame in its own pixels: edit boxes, lists,
-// drop-down lists, group boxes, framed boxes and buttons; empty for other controls and
-// ones drawn without a frame.
+// drop-down lists, group boxes, framed boxes and buttons; empty for other
+// controls and ones drawn without a frame.
 QRect FrameRect(const QWidget& control) {
   const QRect whole = control.rect();
   if (auto* edit = qobject_cast<const QLineEdit*>(&control))
@@ -87,8 +87,6 @@ QRect FrameRect(const QWidget& control) {
     QStyleOptionGroupBox option;
     option.initFrom(box);
     option.text = box->title();
-    option.lineWidth = 1;
-    option.subControls = QStyle::SC_GroupBoxFrame | QStyle::SC_GroupBoxLabel;
     return box->style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxFrame, box);
   }
   return {};
