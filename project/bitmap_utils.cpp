@@ -4,7 +4,29 @@
 
 #include <algorithm>
 #include <cstring>
+#include <functional>
+#include <map>
+#include <mutex>
 #include <vector>
+
+namespace {
+// The device bitmaps made from the resources so far, by resource: pages load
+// the same pictures again on every activation, and a resource never changes.
+HBITMAP CachedCopy(const std::uint8_t* resource, const std::function<HBITMAP()>& make) {
+  static std::mutex mutex;
+  static std::map<const std::uint8_t*, BitmapObject> made;
+  std::lock_guard lock(mutex);
+  auto it = made.find(resource);
+  if (it == made.end()) {
+    HBITMAP bitmap = make();
+    if (bitmap == nullptr)
+      return nullptr;
+    it = made.emplace(resource, *bitmap).first;
+    return bitmap;
+  }
+  return new BitmapObject(it->second);
+}
+} // namespace
 
 HBITMAP LoadResourceBitmap(std::string_view name) {
   std::span<const std::uint8_t> file = FindBitmapResource(name);
@@ -36,7 +58,9 @@ HBITMAP LoadResourceBitmap(std::string_view name) {
       static_cast<std::size_t>(header.biHeight < 0 ? -std::int64_t{header.biHeight} : header.biHeight);
   HBITMAP bitmap = nullptr;
   if (bitsAt <= dib.size() && rows <= dib.size() - bitsAt)
-    bitmap = CreateDIBitmap(screen, &header, CBM_INIT, dib.data() + bitsAt, info, DIB_RGB_COLORS);
+    bitmap = CachedCopy(file.data(), [&] {
+      return CreateDIBitmap(screen, &header, CBM_INIT, dib.data() + bitsAt, info, DIB_RGB_COLORS);
+    });
   if (palette != nullptr) {
     screen->SelectPalette(previous, TRUE);
     DeleteObject(palette);

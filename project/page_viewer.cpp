@@ -1,5 +1,6 @@
 #include "project/page_viewer.h"
 
+#include "platform/core/busy_wait.h"
 #include "platform/core/file.h"
 #include "platform/core/message_box.h"
 #include "platform/core/shell_execute.h"
@@ -11,10 +12,13 @@
 #include "resources/string_table.h"
 
 #include <chrono>
+#include <cmath>
+#include <optional>
 #include <string>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <utility>
+#include <vector>
 
 HWND g_viewerWnd = 0;
 
@@ -26,6 +30,13 @@ constexpr std::size_t kMaxDocumentPath = 255;
 WizardGeometrySource& GeometrySource() {
   static WizardGeometrySource source;
   return source;
+}
+
+// The viewers this run started that may still run. Only ShowInViewer and
+// CloseViewer touch it, one at a time.
+std::vector<int>& StartedViewers() {
+  static std::vector<int> pids;
+  return pids;
 }
 
 // One search over all windows; g_viewerWnd stays 0 when none answers.
@@ -75,12 +86,44 @@ std::string TempFilePath() {
   return std::string(folder, length) + name;
 }
 
-std::pair<WPARAM, LPARAM> WizardGeometry() {
-  RECT frame;
-  RECT keepClear;
-  if (!GeometrySource() || !GeometrySource()(frame, keepClear))
-    return {0, 0};
-  return {static_cast<WPARAM>(PackRect(frame)), static_cast<LPARAM>(PackRect(keepClear))};
+// Starts the viewer, waits for its window and asks it to show document:
+// the message to give, 0 when none. Runs while the wizard keeps painting, so
+// it touches no window of the wizard and shows no message itself.
+unsigned StartViewerAndOpen(CWebProject& project, const std::string& viewer, const std::string& tempPath,
+                            const std::string& document, const std::optional<WizardGeometry>& geometry) {
+  project.CloseViewer();
+  SHELLEXECUTEINFO start;
+  start.lpVerb = "open";
+  start.lpFile = viewer.c_str();
+  if (!ShellExecuteEx(&start))
+    return unsigned{IDS_VIEWER_FAILED};
+  StartedViewers().push_back(start.processId);
+  if (!WaitForViewer(start.processId)) {
+    // A viewer that never answered is not left on the screen.
+    EndProcess(start.processId);
+    return unsigned{IDS_VIEWER_FAILED};
+  }
+
+  // Written beside and renamed into place: a link planted at the name is
+  // replaced, never followed.
+  CFile file(tempPath, CFile::modeCreate | CFile::modeWrite | CFile::modeReplace);
+  const auto lengthByte = static_cast<unsigned char>(document.size());
+  file.Write(&lengthByte, 1);
+  file.Write(document.data(), document.size());
+  file.Close();
+
+  WPARAM frame = 0;
+  LPARAM keepClear = 0;
+  if (geometry) {
+    frame = static_cast<WPARAM>(PackRect(geometry->frame));
+    keepClear = static_cast<LPARAM>(PackRect(geometry->keepClear));
+    LRESULT ignored = 0;
+    SendMessageTimeout(g_viewerWnd, WM_VIEWER_ZOOM, static_cast<WPARAM>(std::lround(geometry->scale * 100)),
+                       0, kViewerProbeTimeoutMs, &ignored);
+  }
+  const LRESULT answer = SendMessage(g_viewerWnd, WM_VIEWER_OPEN, frame, keepClear);
+  // A viewer closed before it showed the page was closed on purpose.
+  return answer == VIEWER_OPEN_ANSWER || answer == VIEWER_CLOSED_ANSWER ? 0u : unsigned{IDS_DOCUMENT_FAILED};
 }
 
 } // namespace
@@ -101,10 +144,20 @@ BOOL ViewerProbe(HWND hwnd, LPARAM /*lParam*/) {
 
 void CWebProject::CloseViewer() {
   FindViewer();
+  int toldToQuit = 0;
   if (g_viewerWnd != 0) {
+    toldToQuit = GetWindowProcessId(g_viewerWnd);
     PostMessage(g_viewerWnd, WM_QUIT, 0, 0);
     g_viewerWnd = 0;
   }
+  // A viewer of this run that did not answer has stopped answering (or has
+  // not ended since it was told to quit): it is ended by its process, so
+  // that no second one joins it on the screen.
+  std::erase_if(StartedViewers(), [toldToQuit](int pid) {
+    if (pid != toldToQuit)
+      EndProcess(pid);
+    return HasProcessEnded(pid);
+  });
 }
 
 void CWebProject::ViewPage(std::int16_t which) {
@@ -120,30 +173,12 @@ void ShowInViewer(CWebProject& project, const std::string& document) {
   }
   const std::string tempPath = TempFilePath();
 
-  project.CloseViewer();
-  SHELLEXECUTEINFO start;
-  start.lpVerb = "open";
-  start.lpFile = GetWebDataPath(WEBDATA_VIEWER);
-  if (!ShellExecuteEx(&start)) {
-    AfxMessageBox(LoadResString(IDS_VIEWER_FAILED), MB_OK);
-    return;
-  }
-  if (!WaitForViewer(start.processId)) {
-    // A viewer that never answered is not left on the screen.
-    EndProcess(start.processId);
-    AfxMessageBox(LoadResString(IDS_VIEWER_FAILED), MB_OK);
-    return;
-  }
-
-  // Written beside and renamed into place: a link planted at the name is
-  // replaced, never followed.
-  CFile file(tempPath, CFile::modeCreate | CFile::modeWrite | CFile::modeReplace);
-  const auto lengthByte = static_cast<unsigned char>(document.size());
-  file.Write(&lengthByte, 1);
-  file.Write(document.data(), document.size());
-  file.Close();
-
-  auto [frame, keepClear] = WizardGeometry();
-  if (SendMessage(g_viewerWnd, WM_VIEWER_OPEN, frame, keepClear) != VIEWER_OPEN_ANSWER)
-    AfxMessageBox(LoadResString(IDS_DOCUMENT_FAILED), MB_OK);
+  std::optional<WizardGeometry> geometry;
+  if (WizardGeometry known; GeometrySource() && GeometrySource()(known))
+    geometry = known;
+  const std::string viewer = GetWebDataPath(WEBDATA_VIEWER);
+  unsigned failure = 0;
+  RunBusyWait([&] { failure = StartViewerAndOpen(project, viewer, tempPath, document, geometry); });
+  if (failure != 0)
+    AfxMessageBox(LoadResString(failure), MB_OK);
 }

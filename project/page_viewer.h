@@ -14,6 +14,12 @@ inline constexpr UINT WM_VIEWER_PROBE = WM_USER + 1400;
 inline constexpr UINT WM_VIEWER_OPEN = WM_USER + 1404;
 inline constexpr LRESULT VIEWER_PROBE_ANSWER = 2425;
 inline constexpr LRESULT VIEWER_OPEN_ANSWER = 2429;
+// The answer to the open message when the viewer was closed (by the pupil,
+// or told to quit) before the page was shown: no failure to report.
+inline constexpr LRESULT VIEWER_CLOSED_ANSWER = 2430;
+// Sent just before the open message: wParam is the wizard's scale in
+// hundredths, which the viewer draws the page at (as far as it fits).
+inline constexpr UINT WM_VIEWER_ZOOM = WM_USER + 1405;
 
 // Name of the file, in the temporary folder, that tells the viewer which
 // document to open: one length byte, then that many bytes of its path.
@@ -36,10 +42,16 @@ extern HWND g_viewerWnd;
 BOOL ViewerProbe(HWND hwnd, LPARAM lParam);
 
 // The wizard's window for the viewer to place its own beside: its frame and
-// the part the viewer must not cover (its buttons), in screen pixels. They go
-// with the open message, packed by PackRect into wParam and lParam (0: not
-// known). The source returns false when there is no wizard window.
-using WizardGeometrySource = std::function<bool(RECT& frame, RECT& keepClear)>;
+// the part the viewer must not cover (its buttons), in screen pixels, and
+// the scale it is drawn at. The rectangles go with the open message, packed
+// by PackRect into wParam and lParam (0: not known), the scale before it
+// (WM_VIEWER_ZOOM). The source returns false when there is no wizard window.
+struct WizardGeometry {
+  RECT frame{};
+  RECT keepClear{};
+  double scale = 1;
+};
+using WizardGeometrySource = std::function<bool(WizardGeometry& geometry)>;
 void SetWizardGeometrySource(WizardGeometrySource source);
 
 // A rectangle in 64 bits: left, top, width and height as 16-bit numbers

@@ -185,6 +185,7 @@ void CWebProject::FitPicture(CDC* dc, std::int16_t* kind, std::unique_ptr<SECPic
 }
 
 void CWebProject::SavePicture(std::int16_t page, std::int16_t element, std::int16_t updateElement) {
+  const std::int16_t changed = m_pictureChanged;
   m_pictureChanged = 0;
   if (!ValidPage(page) || (element != ELEMENT_PICTURE1 && element != ELEMENT_PICTURE2))
     return;
@@ -196,25 +197,38 @@ void CWebProject::SavePicture(std::int16_t page, std::int16_t element, std::int1
   if (name.empty())
     return;
   const std::string path = PathInFolder(name);
-  // A copy of the project takes an unchanged picture's stored file as it is:
-  // encoding it again would lose a little of a JPEG picture every time.
-  const std::string source = *slot.path;
-  if (updateElement == 0 && *slot.inFile && source != path && FileExists(source)) {
-    CopyFileContents(source, path);
-    return;
-  }
-  if (updateElement != 0) {
-    *slot.name = name;
-    *slot.path = path;
-    *slot.inFile = false;
-    record.SetText(element, name);
-  }
   // A picture that cannot be written must not pass for stored: the caller's
-  // action ends with the message its cause calls for, as for any other file.
-  SECPictureBase& picture = **slot.picture;
-  picture.m_saveFailure.reset();
-  if (!picture.SaveToFile(path))
-    throw picture.m_saveFailure.value_or(CFileException(CFileException::generic, path));
+  // action ends with the message its cause calls for, as for any other file,
+  // and the slot, the element and the changed flag stay as they were, so the
+  // picture is still to be stored.
+  const std::string oldName = *slot.name, oldPath = *slot.path, oldElement(record.TextView(element));
+  const bool oldInFile = *slot.inFile;
+  try {
+    // A copy of the project takes an unchanged picture's stored file as it
+    // is: encoding it again would lose a little of a JPEG picture every time.
+    const std::string source = *slot.path;
+    if (updateElement == 0 && *slot.inFile && source != path && FileExists(source)) {
+      CopyFileContents(source, path);
+      return;
+    }
+    if (updateElement != 0) {
+      *slot.name = name;
+      *slot.path = path;
+      *slot.inFile = false;
+      record.SetText(element, name);
+    }
+    SECPictureBase& picture = **slot.picture;
+    picture.m_saveFailure.reset();
+    if (!picture.SaveToFile(path))
+      throw picture.m_saveFailure.value_or(CFileException(CFileException::generic, path));
+  } catch (...) {
+    *slot.name = oldName;
+    *slot.path = oldPath;
+    *slot.inFile = oldInFile;
+    record.SetText(element, oldElement);
+    m_pictureChanged = changed;
+    throw;
+  }
   if (updateElement != 0)
     *slot.inFile = true;
 }

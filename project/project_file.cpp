@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <array>
 #include <cstring>
+#include <tuple>
 
 namespace {
 
@@ -165,16 +166,24 @@ std::int16_t CWebProject::Save(const std::string& folder, const std::string& nam
   // Written beside the old file and renamed over it on Close, so a failed
   // save leaves the last good project file whole.
   CFile file(newPath, CFile::modeCreate | CFile::modeWrite | CFile::modeReplace);
-  m_path = newPath;
-  m_folder = newFolder;
-  m_name = newName;
+  // The header copies go into the file; the record takes them, and the new
+  // name, only once the file is in place, so a failed save changes nothing.
+  const auto header = std::tuple(m_recordSize, m_headerType, m_headerStyle, m_magic);
   m_recordSize = kRecordSize;
   m_headerType = m_type;
   m_headerStyle = m_style;
   m_magic = kMagic;
-  std::vector<std::uint8_t> bytes = EncodeProjectFile(*this);
-  file.Write(bytes.data(), bytes.size());
-  file.Close();
+  try {
+    std::vector<std::uint8_t> bytes = EncodeProjectFile(*this);
+    file.Write(bytes.data(), bytes.size());
+    file.Close();
+  } catch (...) {
+    std::tie(m_recordSize, m_headerType, m_headerStyle, m_magic) = header;
+    throw;
+  }
+  m_path = newPath;
+  m_folder = newFolder;
+  m_name = newName;
   return 0;
 }
 

@@ -108,7 +108,8 @@ public:
   // write). Without it (a copy of the project into another folder), a
   // picture that is still the stored file it was reloaded from or stored to
   // is copied from that file byte for byte, not encoded again. Throws
-  // CFileException, with the cause, when the file cannot be written.
+  // CFileException, with the cause, when the file cannot be written; the
+  // slot, the element and m_pictureChanged then stay as they were.
   virtual void SavePicture(std::int16_t page, std::int16_t element, std::int16_t updateElement);
   // Reduces a picture larger than 256 x 256 to fit, and turns GIF and BMP
   // pictures into JPEG ones; nothing without a drawing context.

@@ -57,6 +57,13 @@ constexpr ResString kStrings[] = {
                          "(*.gif)|*.gif|JPEG Files (*.jpg)|*.jpg|"},
     {IDS_FOOTNOTE_NO_ROOM,
      "Sorry, this text area is full, so no footnote can be added. Remove some text first."},
+    // The finish page in place of its congratulation when the pages could
+    // not be written; %1 is the sentence that says what failed.
+    {IDS_FINISH_NOT_SAVED, "Sorry, your web pages could not be saved. %1"},
+    // A confirmed exit whose save failed.
+    {IDS_LEAVE_WITHOUT_SAVING,
+     "%1\n\nDo you want to leave Folivo without saving? What is on the disk stays as it "
+     "was saved last."},
     {IDS_APP_TITLE, "Folivo"},
 };
 

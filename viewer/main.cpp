@@ -45,6 +45,12 @@ int main(int argc, char** argv) {
   // which shows the first page sooner. QT_QUICK_BACKEND set outside wins.
   if (!qEnvironmentVariableIsSet("QT_QUICK_BACKEND"))
     qputenv("QT_QUICK_BACKEND", "software");
+  // The viewer works in the screen's own pixels, as the wizard tells its
+  // place, whatever scale the wizard or the desktop uses; the wizard's scale
+  // comes back as the page's zoom.
+  qunsetenv("QT_SCALE_FACTOR");
+  qunsetenv("QT_SCREEN_SCALE_FACTORS");
+  qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
   QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
   QApplication app(argc, argv);
   QApplication::setApplicationName(QStringLiteral("Folivo Viewer"));
@@ -63,11 +69,13 @@ int main(int argc, char** argv) {
     window.Place(wizard, keepClear);
     window.show();
   };
-  endpoint.SetOpenHandler([&](const std::string& path, CPendingAnswer answer, WPARAM wParam, LPARAM lParam) {
-    // The load starts first: the engine works on it while the window maps.
-    window.OpenDocument(path, std::move(answer));
-    showOnce(ToQRect(wParam), ToQRect(static_cast<std::uint64_t>(lParam)));
-  });
+  endpoint.SetOpenHandler(
+      [&](const std::string& path, CPendingAnswer answer, WPARAM wParam, LPARAM lParam, double zoom) {
+        // The load starts first: the engine works on it while the window maps.
+        window.SetZoom(zoom);
+        window.OpenDocument(path, std::move(answer));
+        showOnce(ToQRect(wParam), ToQRect(static_cast<std::uint64_t>(lParam)));
+      });
   // The wizard's request has mostly come while the engine started: it is
   // taken now, so the page loads before anything else the event loop does.
   QCoreApplication::sendPostedEvents(&endpoint, QEvent::MetaCall);

@@ -51,6 +51,10 @@ LRESULT ViewerEndpoint::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
   switch (message) {
   case WM_VIEWER_PROBE:
     return VIEWER_PROBE_ANSWER;
+  case WM_VIEWER_ZOOM:
+    // A scale the wizard can have; anything else leaves the page as it is.
+    m_zoom = wParam >= 50 && wParam <= 400 ? static_cast<double>(wParam) / 100 : 1;
+    return 0;
   case WM_VIEWER_OPEN: {
     // Handled on the main thread, which alone reads the environment (the
     // temporary folder) while the engine may change it. The request is read
@@ -58,10 +62,10 @@ LRESULT ViewerEndpoint::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     auto answer = std::make_shared<CPendingAnswer>(m_window.DeferAnswer());
     QMetaObject::invokeMethod(
         this,
-        [this, answer, wParam, lParam] {
+        [this, answer, wParam, lParam, zoom = m_zoom] {
           std::optional<std::string> path = ReadViewerRequest();
           if (path && m_onOpen)
-            m_onOpen(*path, std::move(*answer), wParam, lParam);
+            m_onOpen(*path, std::move(*answer), wParam, lParam, zoom);
           else
             answer->Answer(0);
         },

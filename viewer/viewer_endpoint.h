@@ -16,8 +16,10 @@ class ViewerEndpoint : public QObject {
   Q_OBJECT
 public:
   // Runs on the main thread with the requested path, the answer to give
-  // once the page is shown, and the message's wParam and lParam.
-  using OpenHandler = std::function<void(const std::string& path, CPendingAnswer answer, WPARAM, LPARAM)>;
+  // once the page is shown, the message's wParam and lParam, and the zoom
+  // the wizard asked for before (1 when it did not).
+  using OpenHandler =
+      std::function<void(const std::string& path, CPendingAnswer answer, WPARAM, LPARAM, double zoom)>;
 
   explicit ViewerEndpoint(QObject* parent = nullptr);
   ~ViewerEndpoint() override;
@@ -34,5 +36,6 @@ private:
   CMessageWindow m_window;
   OpenHandler m_onOpen;
   int m_stopFd = -1;
+  double m_zoom = 1; // served thread only
   std::thread m_thread;
 };

@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QResizeEvent>
 #include <QScreen>
 #include <QTimer>
 #include <QWebEngineLoadingInfo>
@@ -13,9 +14,14 @@
 #include <QWebEnginePage>
 #include <QWebEngineProfile>
 
+#include <algorithm>
+#include <cmath>
+
 namespace {
 // How long a window manager may take to frame a new window.
 constexpr int kFrameSettleMs = 300;
+// Room kept for the page's scroll bar, in screen pixels.
+constexpr int kScrollBarRoom = 16;
 } // namespace
 
 ViewerWindow::ViewerWindow(QWidget* parent) : QWebEngineView(parent) {
@@ -33,7 +39,7 @@ ViewerWindow::ViewerWindow(QWidget* parent) : QWebEngineView(parent) {
 }
 
 ViewerWindow::~ViewerWindow() {
-  m_pendingAnswer.Answer(0);
+  m_pendingAnswer.Answer(VIEWER_CLOSED_ANSWER);
   // A page must go before its profile.
   delete page();
 }
@@ -66,6 +72,23 @@ void ViewerWindow::FitFrame() {
   move(m_frame.topLeft());
 }
 
+void ViewerWindow::SetZoom(double zoom) {
+  m_zoom = zoom;
+  ApplyZoom();
+}
+
+void ViewerWindow::resizeEvent(QResizeEvent* event) {
+  QWebEngineView::resizeEvent(event);
+  ApplyZoom();
+}
+
+void ViewerWindow::ApplyZoom() {
+  const double fits = static_cast<double>(width() - kScrollBarRoom) / kViewerMinimumSize.width();
+  const double zoom = std::clamp(std::min(m_zoom, fits), 0.25, 5.0); // the engine's own limits
+  if (std::abs(zoomFactor() - zoom) > 1e-3)
+    setZoomFactor(zoom);
+}
+
 void ViewerWindow::OpenDocument(const std::string& path, CPendingAnswer answer) {
   m_pendingAnswer.Answer(0); // an earlier request is overtaken
   QString file = QFile::decodeName(QByteArray(path.data(), static_cast<qsizetype>(path.size())));
@@ -80,6 +103,8 @@ void ViewerWindow::OpenDocument(const std::string& path, CPendingAnswer answer) 
 }
 
 void ViewerWindow::OnLoadingChanged(const QWebEngineLoadingInfo& info) {
+  if (info.status() == QWebEngineLoadingInfo::LoadSucceededStatus)
+    ApplyZoom(); // a page of another folder may start at the engine's default
   if (!m_pendingAnswer.IsPending() || info.url() != m_pendingUrl)
     return;
   switch (info.status()) {

@@ -1,6 +1,7 @@
 #include "wizard/caption_dlg.h"
 
 #include "platform/core/message_box.h"
+#include "platform/core/scope_exit.h"
 #include "platform/ui/rich_edit_ctrl.h"
 #include "project/web_project.h"
 #include "resources/resource_ids.h"
@@ -36,12 +37,14 @@ BOOL CCaptionDlg::OnInitDialog() {
   CRichEditCtrl* box = TextBox();
   if (box == nullptr)
     return TRUE;
-  box->SetRedraw(false);
-  box->LimitText(kCaptionLimit);
-  box->SetSel(0, -1);
-  box->ReplaceSel(g_project->CurrentPage().Text(CaptionElement()), false);
-  box->SetSel(0, 0);
-  box->SetRedraw(true);
+  {
+    box->SetRedraw(false);
+    ScopeExit redraw([box] { box->SetRedraw(true); });
+    box->LimitText(kCaptionLimit);
+    box->SetSel(0, -1);
+    box->ReplaceSel(g_project->CurrentPage().Text(CaptionElement()), false);
+    box->SetSel(0, 0);
+  }
   box->EmptyUndoBuffer();
   GotoDlgCtrl(box);
   return FALSE;

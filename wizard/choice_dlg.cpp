@@ -1,7 +1,10 @@
 #include "wizard/choice_dlg.h"
 
+#include "platform/core/message_box.h"
 #include "resources/dialog_template.h"
 #include "resources/resource_ids.h"
+#include "resources/string_ids.h"
+#include "resources/string_table.h"
 
 #include <algorithm>
 
@@ -32,4 +35,9 @@ void CChoiceDlg::OnButton3() {
 
 bool ConfirmExit() {
   return CChoiceDlg(IDD_EXIT_CONFIRM).DoModal() == IDOK;
+}
+
+bool MayLeaveAfter(const std::string& failure) {
+  return failure.empty() || AfxMessageBox(FormatResString(IDS_LEAVE_WITHOUT_SAVING, failure),
+                                          MB_YESNO | MB_ICONQUESTION) == IDYES;
 }

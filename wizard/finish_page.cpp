@@ -1,11 +1,14 @@
 #include "wizard/finish_page.h"
 
+#include "platform/core/message_box.h"
 #include "platform/ui/bitmap_adapter.h"
+#include "platform/ui/command_dispatch.h"
 #include "platform/ui/qt_printing.h"
 #include "project/advice_printing.h"
 #include "project/bitmap_utils.h"
 #include "project/web_project.h"
 #include "resources/resource_ids.h"
+#include "resources/string_ids.h"
 #include "resources/string_table.h"
 #include "wizard/advice_dlg.h"
 #include "wizard/choice_dlg.h"
@@ -59,24 +62,32 @@ BOOL CFinishPage::OnInitDialog() {
 
 BOOL CFinishPage::OnSetActive() {
   const BOOL result = CPropertyPage::OnSetActive();
-  auto showTexts = [this] {
-    SetDlgItemText(IDC_TEXT3, LoadResString(IDS_FINISH_PAGES) + FinishPageListText(*g_project));
-    SetDlgItemTextUtf8(IDC_TEXT2, LoadResString(IDS_FINISH_LOCATION) + FinishFolderText(*g_project));
-  };
-  showTexts();
   // The page and its printout say the pages are in the folder: they are
-  // written now, whatever was filled since the last View Page. Writing
-  // settles which pages are started, so the list follows it.
-  g_project->Save();
-  g_project->WriteAllPages();
-  showTexts();
+  // written now, whatever was filled since the last View Page.
+  if (const std::string failure = WritePages(); !failure.empty())
+    AfxMessageBox(failure, MB_OK);
   return result;
 }
 
+std::string CFinishPage::WritePages() {
+  const std::string failure = RunAndDescribeFailure([] {
+    g_project->Save();
+    g_project->WriteAllPages();
+  });
+  // Writing settles which pages are started, so the list follows it; pages
+  // that could not be written are not congratulated on.
+  SetDlgItemTextUtf8(IDC_TEXT3, failure.empty()
+                                    ? LoadResString(IDS_FINISH_PAGES) + FinishPageListText(*g_project)
+                                    : FormatResString(IDS_FINISH_NOT_SAVED, failure));
+  SetDlgItemTextUtf8(IDC_TEXT2, LoadResString(IDS_FINISH_LOCATION) + FinishFolderText(*g_project));
+  return failure;
+}
+
 void CFinishPage::OnViewPages() {
-  g_project->Save();
-  g_project->WriteAllPages();
-  g_project->ViewPage(-1);
+  if (const std::string failure = WritePages(); !failure.empty())
+    AfxMessageBox(failure, MB_OK);
+  else
+    g_project->ViewPage(-1);
 }
 
 void CFinishPage::OnPrintInfo() {
@@ -100,9 +111,6 @@ void CFinishPage::OnBack() {
 }
 
 void CFinishPage::OnExit() {
-  if (!ConfirmExit())
-    return;
-  g_project->Save();
-  g_project->WriteAllPages();
-  g_sheet->EndDialog(kSheetExit);
+  if (ConfirmExit() && MayLeaveAfter(WritePages()))
+    g_sheet->EndDialog(kSheetExit);
 }

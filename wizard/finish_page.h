@@ -25,6 +25,11 @@ public:
   virtual void OnSaveToDiskette();
   virtual void OnPrintInfo();
 
+  // Saves the project and writes its pages, then shows which pages there
+  // are and where, or what failed; returns the sentence that says what
+  // failed, empty when all was written.
+  std::string WritePages();
+
   HBITMAP m_banner = nullptr;
   HBITMAP m_picture = nullptr;
 };

@@ -55,11 +55,28 @@ void CNameProjectPage::OnCreateFolder() {
       AfxMessageBox(FormatResString(IDS_NEW_FOLDER_FAILED, folder), MB_OK);
       continue;
     }
+    // Next is on while the record names the empty project made on this
+    // visit. A save that fails goes back to that project (the reset record
+    // is the one saved there) or, without one, to no file and Next off.
+    const bool made = GetDlgItem(IDC_NEXT)->isEnabled();
+    const std::string madePath = g_project->m_path, madeFolder = g_project->m_folder,
+                      madeName = g_project->m_name;
+    EnableDlgItem(IDC_NEXT, false);
     g_project->Reset();
-    if (g_project->Save(folder, name) == 0) {
-      EnableDlgItem(IDC_NEXT, true);
-      // The folder is made: Enter now goes on, never back.
-      GotoDlgCtrl(GetDlgItem(IDC_NEXT));
+    try {
+      if (g_project->Save(folder, name) == 0) {
+        EnableDlgItem(IDC_NEXT, true);
+        // The folder is made: Enter now goes on, never back.
+        GotoDlgCtrl(GetDlgItem(IDC_NEXT));
+      }
+    } catch (...) {
+      if (made) {
+        g_project->m_path = madePath;
+        g_project->m_folder = madeFolder;
+        g_project->m_name = madeName;
+        EnableDlgItem(IDC_NEXT, true);
+      }
+      throw;
     }
     return;
   }

@@ -2,6 +2,7 @@
 
 #include "platform/core/device_context.h"
 #include "platform/ui/bitmap_adapter.h"
+#include "platform/ui/command_dispatch.h"
 #include "project/bitmap_utils.h"
 #include "project/element.h"
 #include "project/web_project.h"
@@ -231,7 +232,10 @@ void CPageBuilderPage::OnAdvice() {
 void CPageBuilderPage::OnExit() {
   if (!ConfirmExit())
     return;
-  g_project->Save();
-  g_project->WriteAllPages();
-  g_sheet->EndDialog(kSheetExit);
+  const std::string failure = RunAndDescribeFailure([] {
+    g_project->Save();
+    g_project->WriteAllPages();
+  });
+  if (MayLeaveAfter(failure))
+    g_sheet->EndDialog(kSheetExit);
 }

@@ -1,6 +1,7 @@
 #include "wizard/project_type_page.h"
 
 #include "platform/ui/bitmap_adapter.h"
+#include "platform/ui/command_dispatch.h"
 #include "project/bitmap_utils.h"
 #include "project/web_data.h"
 #include "project/web_project.h"
@@ -117,6 +118,7 @@ void CProjectTypePage::OnViewExample() {
 void CProjectTypePage::OnExit() {
   if (!ConfirmExit())
     return;
-  g_project->Save();
-  g_sheet->EndDialog(kSheetExit);
+  const std::string failure = RunAndDescribeFailure([] { g_project->Save(); });
+  if (MayLeaveAfter(failure))
+    g_sheet->EndDialog(kSheetExit);
 }

@@ -1,5 +1,6 @@
 #include "wizard/reset_rich_text_format.h"
 
+#include "platform/core/scope_exit.h"
 #include "platform/ui/rich_edit_ctrl.h"
 
 CHARFORMAT g_defaultCharFormat;
@@ -17,11 +18,11 @@ void ResetRichTextFormat(CRichEditCtrl& edit) {
     g_defaultCharFormatSet = 1;
   }
   edit.SetRedraw(false);
+  ScopeExit redraw([&edit] { edit.SetRedraw(true); });
   CHARRANGE selection;
   edit.GetSel(selection);
   edit.SetSel(0, -1);
   g_defaultCharFormat.dwMask = kPlainMask;
   edit.SetSelectionCharFormat(g_defaultCharFormat);
   edit.SetSel(selection);
-  edit.SetRedraw(true);
 }

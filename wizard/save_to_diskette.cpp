@@ -1,7 +1,9 @@
 #include "wizard/save_to_diskette.h"
 
 #include "platform/core/file.h"
+#include "platform/core/file_replacement.h"
 #include "platform/core/message_box.h"
+#include "project/path_utils.h"
 #include "project/web_project.h"
 #include "resources/string_ids.h"
 #include "resources/string_table.h"
@@ -32,11 +34,21 @@ void CFinishPage::OnSaveToDiskette() {
     if (dialog.DoModal() != IDOK)
       return;
     const std::string target = dialog.m_projectFolder;
+    // A copy ended by force before (the program killed, the power gone)
+    // left its temporary files in a folder of its own beside this one.
+    CFileReplacement::RemoveStaleInFoldersOf(GetDirectoryOf(target));
     if (!CreateFolder(target)) {
       AfxMessageBox(FormatResString(IDS_COPY_FOLDER_FAILED, target), MB_OK);
       continue;
     }
-    CopyProjectTo(*g_project, target, dialog.m_projectName);
+    // A copy that fails takes back what it wrote, folder and all, where the
+    // medium still lets it: half a project would look like a whole one.
+    try {
+      CopyProjectTo(*g_project, target, dialog.m_projectName);
+    } catch (...) {
+      RemoveFolderAndFiles(target);
+      throw;
+    }
     return;
   }
 }

@@ -1,6 +1,7 @@
 #include "wizard/style_page.h"
 
 #include "platform/ui/bitmap_adapter.h"
+#include "platform/ui/command_dispatch.h"
 #include "project/bitmap_utils.h"
 #include "project/web_project.h"
 #include "resources/resource_ids.h"
@@ -103,6 +104,7 @@ void CStylePage::OnAdvice() {
 void CStylePage::OnExit() {
   if (!ConfirmExit())
     return;
-  g_project->Save();
-  g_sheet->EndDialog(kSheetExit);
+  const std::string failure = RunAndDescribeFailure([] { g_project->Save(); });
+  if (MayLeaveAfter(failure))
+    g_sheet->EndDialog(kSheetExit);
 }

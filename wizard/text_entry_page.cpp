@@ -3,6 +3,7 @@
 #include "platform/core/file.h"
 #include "platform/core/message_box.h"
 #include "platform/core/rtf_reader.h"
+#include "platform/core/scope_exit.h"
 #include "platform/ui/bitmap_adapter.h"
 #include "platform/ui/file_dialog.h"
 #include "platform/ui/text_codec.h"
@@ -126,6 +127,9 @@ BOOL CTextEntryPage::OnSetActive() {
   ShowDlgItem(IDC_FOOTNOTE_HINT, m_footnotesEnabled != 0);
 
   m_edit.SetRedraw(false);
+  // On again on every way out, also when memory runs out on the way: a box
+  // left without drawing never shows its text again.
+  ScopeExit redraw([this] { m_edit.SetRedraw(true); });
   m_edit.LimitText(kTextLimit);
   const std::string text(element >= 0 && element < kElementCount ? page.TextView(element)
                                                                  : std::string_view());
@@ -166,7 +170,6 @@ BOOL CTextEntryPage::OnSetActive() {
   RenumberFootnotes();
   // Nothing of the loading can be undone, the markers' format neither.
   m_edit.EmptyUndoBuffer();
-  m_edit.SetRedraw(true);
   return result;
 }
 
@@ -246,6 +249,10 @@ void CTextEntryPage::OnSelectFile() {
   }
 
   m_edit.SetRedraw(false);
+  ScopeExit redraw([this] {
+    m_edit.SetRedraw(true);
+    Repaint();
+  });
   EDITSTREAM stream;
   if (rich) {
     stream.dwCookie = reinterpret_cast<std::uintptr_t>(&file);
@@ -285,8 +292,6 @@ void CTextEntryPage::OnSelectFile() {
     ApplyNormalFormat();
     m_edit.SetSel(0, 0);
   }
-  m_edit.SetRedraw(true);
-  Repaint();
 }
 
 void CTextEntryPage::ApplyNormalFormat() {

@@ -54,7 +54,7 @@ BOOL CTovelApp::InitInstance() {
   });
   // The viewer goes beside the wizard, or leaves its buttons free.
   SetWizardGeometrySource(
-      [](RECT& frame, RECT& keepClear) { return WindowGeometryForViewer(g_sheet, frame, keepClear); });
+      [](WizardGeometry& geometry) { return WindowGeometryForViewer(g_sheet, geometry); });
 
   if (!AfxInitRichEdit())
     return FALSE;

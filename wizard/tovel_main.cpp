@@ -12,6 +12,7 @@
 
 #include <QPainter>
 #include <QPushButton>
+#include <QTimer>
 
 CTovelMain* g_sheet = nullptr;
 
@@ -30,8 +31,7 @@ QIcon ProgramIcon() {
 }
 } // namespace
 
-CTovelMain::CTovelMain(QWidget* parent)
-    : CPropertySheet(LoadResString(IDS_APP_TITLE), parent, 0), m_hIcon(ProgramIcon()) {}
+CTovelMain::CTovelMain(QWidget* parent) : CPropertySheet(LoadResString(IDS_APP_TITLE), parent, 0) {}
 
 CTovelMain::~CTovelMain() = default;
 
@@ -72,7 +72,6 @@ BOOL CTovelMain::OnInitDialog() {
     AppendSystemMenuSeparator();
     AppendSystemMenuItem(kHelpCommand, help);
   }
-  setWindowIcon(m_hIcon);
   for (int id : kStandardButtons)
     if (QWidget* button = GetDlgItem(id))
       button->hide();
@@ -121,6 +120,12 @@ void CTovelMain::OnSysCommand(unsigned id, long param) {
   CPropertySheet::OnSysCommand(id, param);
 }
 
+const QIcon& CTovelMain::Icon() {
+  if (m_hIcon.isNull())
+    m_hIcon = ProgramIcon();
+  return m_hIcon;
+}
+
 void CTovelMain::paintEvent(QPaintEvent* event) {
   CPropertySheet::paintEvent(event);
   QPainter painter(this);
@@ -130,6 +135,12 @@ void CTovelMain::paintEvent(QPaintEvent* event) {
     OnPaint(painter);
   } catch (const CFileException&) {
   }
+  // The icon (seven pictures to decode and hand to the window manager) is
+  // given once the window's first picture is on the screen.
+  if (!m_iconGiven) {
+    m_iconGiven = true;
+    QTimer::singleShot(0, this, [this] { setWindowIcon(Icon()); });
+  }
 }
 
 void CTovelMain::OnPaint(QPainter& painter) {
@@ -137,7 +148,7 @@ void CTovelMain::OnPaint(QPainter& painter) {
   if (isMinimized()) {
     int x = (width() - kIconSize + 1) / 2;
     int y = (height() - kIconSize + 1) / 2;
-    m_hIcon.paint(&painter, x, y, kIconSize, kIconSize);
+    Icon().paint(&painter, x, y, kIconSize, kIconSize);
     return;
   }
   RealizeWizardPalette(this);
@@ -153,7 +164,7 @@ void CTovelMain::RealizeWizardPalette(QWidget* window) {
 }
 
 QIcon CTovelMain::OnQueryDragIcon() {
-  return m_hIcon;
+  return Icon();
 }
 
 void CTovelMain::OnPaletteChanged(QWidget* focusWindow) {

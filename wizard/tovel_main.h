@@ -56,7 +56,11 @@ protected:
   void paintEvent(QPaintEvent* event) override;
 
 private:
+  // m_hIcon, its pictures decoded on first use.
+  const QIcon& Icon();
+
   bool m_inPaletteChanged = false;
+  bool m_iconGiven = false;
 };
 
 // The wizard palette: entries 10 to 63 are those of palette (the palette

@@ -134,6 +134,16 @@ void DibRowReader::ReadRow(int y, std::uint8_t* bgr) const {
     std::memcpy(bgr, RowStart(y), static_cast<std::size_t>(m_width) * 3);
     return;
   }
+  if (m_bitCount == 8) { // the resources' pictures: worth a loop of its own
+    const std::uint8_t* row = RowStart(y);
+    for (int x = 0; x < m_width; ++x, bgr += 3) {
+      const RGBQUAD& c = m_colours[row[x]];
+      bgr[0] = c.rgbBlue;
+      bgr[1] = c.rgbGreen;
+      bgr[2] = c.rgbRed;
+    }
+    return;
+  }
   for (int x = 0; x < m_width; ++x)
     ReadPixel(x, y, bgr + 3 * static_cast<std::size_t>(x));
 }

@@ -6,6 +6,7 @@
 #include <cerrno>
 #include <climits>
 #include <cstdlib>
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -89,8 +90,13 @@ void CFile::Open(const std::string& path, unsigned flags) {
   else
     oflags |= O_RDONLY | O_NONBLOCK | O_NOCTTY; // a FIFO must not wait for a writer
   int fd = ::open(path.c_str(), oflags, 0666);
-  if (fd < 0)
-    Fail(errno);
+  if (fd < 0) {
+    // What is there but is no regular file is refused alike, also when it
+    // cannot even be opened (a socket gives ENXIO).
+    const int error = errno;
+    struct stat st {};
+    Fail(::stat(path.c_str(), &st) == 0 && !S_ISREG(st.st_mode) ? EACCES : error);
+  }
   struct stat st {};
   if (fstat(fd, &st) == 0 && S_ISDIR(st.st_mode)) {
     ::close(fd);
@@ -224,6 +230,19 @@ std::string ReadWholeFile(const std::string& path, std::uint64_t maxLength) {
 
 bool CreateFolder(const std::string& path) {
   return !path.empty() && ::mkdir(path.c_str(), 0777) == 0;
+}
+
+void RemoveFolderAndFiles(const std::string& path) noexcept {
+  if (DIR* folder = ::opendir(path.c_str())) {
+    const int fd = ::dirfd(folder);
+    while (const dirent* entry = ::readdir(folder)) {
+      const std::string_view name = entry->d_name;
+      if (name != "." && name != "..")
+        ::unlinkat(fd, entry->d_name, 0); // a folder is not unlinked
+    }
+    ::closedir(folder);
+  }
+  ::rmdir(path.c_str());
 }
 
 std::string GetProgramFilePath() {

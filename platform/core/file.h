@@ -110,5 +110,10 @@ std::string GetAbsolutePath(const std::string& path);
 // set when it cannot; an existing folder is a failure too.
 bool CreateFolder(const std::string& path);
 
+// Removes the files directly inside the folder at path, then the folder,
+// as far as the file system lets it; a folder inside it is left, and with
+// it the folder. For a folder this program made and filled itself.
+void RemoveFolderAndFiles(const std::string& path) noexcept;
+
 // Full path of the running program file, or empty when it cannot be told.
 std::string GetProgramFilePath();

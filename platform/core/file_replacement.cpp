@@ -74,7 +74,7 @@ void RemoveStaleTemporaries(int folderFd, std::string_view target) {
   }
   while (const dirent* entry = readdir(folder)) {
     std::string_view name = entry->d_name;
-    if (CFileReplacement::IsTemporaryName(name) || IsEarlierTemporaryOf(name, target))
+    if (CFileReplacement::IsTemporaryName(name) || (!target.empty() && IsEarlierTemporaryOf(name, target)))
       RemoveIfStale(folderFd, std::string(name));
   }
   closedir(folder);
@@ -85,6 +85,24 @@ void RemoveStaleTemporaries(int folderFd, std::string_view target) {
 bool CFileReplacement::IsTemporaryName(std::string_view name) {
   return name.size() == kTempPrefix.size() + kRandomLength &&
          name.substr(0, kTempPrefix.size()) == kTempPrefix && IsRandomPart(name.substr(kTempPrefix.size()));
+}
+
+void CFileReplacement::RemoveStaleInFoldersOf(const std::string& path) noexcept {
+  DIR* parent = ::opendir(path.c_str());
+  if (parent == nullptr)
+    return;
+  while (const dirent* entry = readdir(parent)) {
+    const std::string_view name = entry->d_name;
+    if (name == "." || name == "..")
+      continue;
+    const int folderFd =
+        openat(dirfd(parent), entry->d_name, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    if (folderFd >= 0) {
+      RemoveStaleTemporaries(folderFd, {});
+      ::close(folderFd);
+    }
+  }
+  closedir(parent);
 }
 
 int CFileReplacement::Begin(const std::string& target) {

@@ -34,6 +34,10 @@ public:
 
   // True for a name that a replacement gives its temporary file.
   static bool IsTemporaryName(std::string_view name);
+  // Removes the temporary files that interrupted writes left in each folder
+  // directly inside the folder at path (a medium that copies of projects
+  // go to, each in a new folder no later write touches).
+  static void RemoveStaleInFoldersOf(const std::string& path) noexcept;
 
 private:
   void Close() noexcept;

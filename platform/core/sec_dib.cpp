@@ -26,7 +26,8 @@ std::uint32_t Le32(const std::uint8_t* p) {
 }
 
 // Expands RLE8 or RLE4 data into bottom-up rows of 8 or 4 bits. Pixels the
-// data leaves out stay index 0; runs past the picture are dropped.
+// data leaves out stay index 0; runs past the picture are dropped. Data
+// that ends before its end-of-picture mark is a cut file: false.
 bool DecodeRle(std::span<const std::uint8_t> data, bool four, int width, int height, std::size_t stride,
                std::vector<std::uint8_t>& rows) {
   auto set = [&](int x, int y, unsigned index) {
@@ -72,11 +73,8 @@ bool DecodeRle(std::span<const std::uint8_t> data, bool four, int width, int hei
       }
       i += (bytes + 1) & ~std::size_t{1};
     }
-    if (y >= height)
-      return true;
   }
-  // Data that ends without its end mark still gives the rows it reached.
-  return true;
+  return false;
 }
 
 class MemoryInput final : public BmpInput {

@@ -118,6 +118,7 @@ void EndProcess(int pid, int waitMs) {
   if (HasProcessEnded(pid))
     return;
   ::kill(pid, SIGTERM);
+  ::kill(pid, SIGCONT); // a stopped program acts on the request only once it goes on
   const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(waitMs);
   while (!HasProcessEnded(pid)) {
     if (std::chrono::steady_clock::now() >= end) {

@@ -46,6 +46,6 @@ BOOL ShellExecuteEx(SHELLEXECUTEINFO* info);
 // or when pid is not such a program.
 bool HasProcessEnded(int pid);
 
-// Ends a program this process started: asks it to stop, and kills it when it
-// has not within waitMs. Waits for it to end.
+// Ends a program this process started, stopped (SIGSTOP) or not: asks it to
+// end, and kills it when it has not within waitMs. Waits for it to end.
 void EndProcess(int pid, int waitMs = 1000);

@@ -8,12 +8,18 @@
 
 #include <new>
 
-void RunCommandHandler(const std::function<void()>& handler) {
+std::string RunAndDescribeFailure(const std::function<void()>& action) {
   try {
-    handler();
+    action();
   } catch (const CFileException& error) {
-    AfxMessageBox(CFileException::Describe(error.m_cause, error.m_fileName), MB_OK);
+    return CFileException::Describe(error.m_cause, error.m_fileName);
   } catch (const std::bad_alloc&) {
-    AfxMessageBox(LoadResString(IDS_OUT_OF_MEMORY), MB_OK);
+    return LoadResString(IDS_OUT_OF_MEMORY);
   }
+  return {};
+}
+
+void RunCommandHandler(const std::function<void()>& handler) {
+  if (const std::string failure = RunAndDescribeFailure(handler); !failure.empty())
+    AfxMessageBox(failure, MB_OK);
 }

@@ -1,7 +1,6 @@
 #include "platform/ui/dialog_units.h"
 
-#include <QFontDatabase>
-#include <QStringList>
+#include <fontconfig/fontconfig.h>
 
 namespace {
 // Rounds like the platform's MulDiv: halves away from zero.
@@ -9,6 +8,20 @@ int MulDiv(int value, int numerator, int denominator) {
   long long product = static_cast<long long>(value) * numerator;
   long long half = denominator / 2;
   return static_cast<int>(product >= 0 ? (product + half) / denominator : -((-product + half) / denominator));
+}
+// Whether a font of the family is installed. Asked of fontconfig, which
+// finds one family at once, rather than of Qt, which lists every font first.
+bool IsFamilyInstalled(const char* family) {
+  FcPattern* pattern = FcPatternCreate();
+  FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(family));
+  FcObjectSet* objects = FcObjectSetBuild(FC_FAMILY, nullptr);
+  FcFontSet* fonts = FcFontList(nullptr, pattern, objects);
+  const bool installed = fonts != nullptr && fonts->nfont > 0;
+  if (fonts)
+    FcFontSetDestroy(fonts);
+  FcObjectSetDestroy(objects);
+  FcPatternDestroy(pattern);
+  return installed;
 }
 } // namespace
 
@@ -26,9 +39,8 @@ QRect DialogUnitsToPixels(int x, int y, int width, int height) {
 
 QFont DialogFont() {
   static const QString family = [] {
-    const QStringList installed = QFontDatabase::families();
     for (const char* name : {"MS Sans Serif", "Liberation Sans", "DejaVu Sans"})
-      if (installed.contains(QString::fromLatin1(name), Qt::CaseInsensitive))
+      if (IsFamilyInstalled(name))
         return QString::fromLatin1(name);
     return QString();
   }();

@@ -5,10 +5,10 @@
 
 #include <QGuiApplication>
 #include <QScreen>
+#include <QtGui/private/qhighdpiscaling_p.h>
 
 #include <algorithm>
 #include <charconv>
-#include <vector>
 
 namespace {
 // Room for a window manager's title bar and frame.
@@ -23,11 +23,17 @@ int LargestWindowHeight() {
   return DialogUnitsToPixelsY(height) + 2 * DialogUnitsToPixelsY(kWizardMarginDu) + kWindowFrame;
 }
 
-void SetScale(double scale) {
-  // Qt's own scale from the desktop is folded into ours, so one number
-  // decides every size.
-  qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
-  qputenv("QT_SCALE_FACTOR", QByteArray::number(scale));
+// Our own scale alone decides every size; without FOLIVO_SCALE a
+// QT_SCALE_FACTOR from outside wins.
+bool UsesOwnScale() {
+  return qEnvironmentVariableIsSet("FOLIVO_SCALE") || !qEnvironmentVariableIsSet("QT_SCALE_FACTOR");
+}
+
+std::optional<double> ScaleOverride() {
+  if (!qEnvironmentVariableIsSet("FOLIVO_SCALE"))
+    return std::nullopt;
+  const QByteArray text = qgetenv("FOLIVO_SCALE");
+  return ParseScaleOverride(std::string_view(text.constData(), text.size()));
 }
 } // namespace
 
@@ -48,29 +54,25 @@ std::optional<double> ParseScaleOverride(std::string_view text) {
   return value;
 }
 
-void PrepareDisplayScale(int argc, char** argv) {
-  if (qEnvironmentVariableIsSet("FOLIVO_SCALE")) {
-    const QByteArray text = qgetenv("FOLIVO_SCALE");
-    if (std::optional<double> scale = ParseScaleOverride(std::string_view(text.constData(), text.size()))) {
-      SetScale(*scale);
-      return;
-    }
-  }
-  if (qEnvironmentVariableIsSet("QT_SCALE_FACTOR"))
+void PrepareDisplayScale() {
+  // Qt's own scale from the desktop is folded into ours, so one number
+  // decides every size.
+  if (UsesOwnScale())
+    qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
+}
+
+void ApplyDisplayScale() {
+  if (!UsesOwnScale())
     return;
-  double scale = 1;
-  {
-    // A first look at the screen, before the real application object exists.
-    // Qt takes the options it knows out of argv: the probe gets a copy.
-    std::vector<char*> arguments(argv, argv + argc);
-    arguments.push_back(nullptr);
-    int count = argc;
-    QGuiApplication probe(count, arguments.data());
+  std::optional<double> scale = ScaleOverride();
+  if (!scale) {
+    scale = 1;
     if (QScreen* screen = QGuiApplication::primaryScreen()) {
-      const double desktop = screen->devicePixelRatio();
-      const int available = static_cast<int>(screen->availableGeometry().height() * desktop);
-      scale = ChooseDisplayScale(LargestWindowHeight(), available, desktop);
+      // With Qt's scaling off the screen tells its own pixels, and the
+      // desktop's wish in its logical dots per inch.
+      const double desktop = screen->logicalDotsPerInch() / 96.0;
+      scale = ChooseDisplayScale(LargestWindowHeight(), screen->availableGeometry().height(), desktop);
     }
   }
-  SetScale(scale);
+  QHighDpiScaling::setGlobalFactor(*scale);
 }

@@ -19,7 +19,12 @@ double ChooseDisplayScale(int windowHeight, int availableHeight, double desktopS
 // The value of FOLIVO_SCALE when it is a number from 0.5 to 4, else nothing.
 std::optional<double> ParseScaleOverride(std::string_view text);
 
-// Chooses the scale for the screen the program starts on (FOLIVO_SCALE
-// overrides it) and hands it to Qt. Runs before the application object is
-// made; a QT_SCALE_FACTOR the user set is left alone.
-void PrepareDisplayScale(int argc, char** argv);
+// Leaves the program's own the only scale: the desktop's is switched off
+// before the application object is made. A QT_SCALE_FACTOR the user set is
+// left alone, and so is everything else then.
+void PrepareDisplayScale();
+
+// Once the application object exists and before any window does: chooses
+// the scale for the primary screen (FOLIVO_SCALE overrides it) and hands it
+// to Qt, through the application's own connection to the display.
+void ApplyDisplayScale();

@@ -4,6 +4,8 @@
 #include "platform/ui/control_style.h"
 #include "platform/ui/dialog_units.h"
 #include "platform/ui/display_scale.h"
+#include "platform/ui/font_warm_up.h"
+#include "platform/ui/painted_wait.h"
 #include "platform/ui/qt_message_box.h"
 #include "resources/string_ids.h"
 #include "resources/string_table.h"
@@ -48,8 +50,11 @@ CWinApp* AfxGetApp() {
 }
 
 int AfxWinMain(int argc, char** argv) {
-  PrepareDisplayScale(argc, argv);
+  PrepareDisplayScale();
+  CFontWarmUp fonts;
   QApplication application(argc, argv);
+  fonts.Wait();
+  ApplyDisplayScale();
   CWinApp* app = AfxGetApp();
   if (!app)
     return 1;
@@ -58,6 +63,7 @@ int AfxWinMain(int argc, char** argv) {
   QApplication::setStyle(new CControlStyle);
   QApplication::setApplicationName(QString::fromStdString(app->m_pszAppName));
   InstallQtMessageBox();
+  InstallPaintedWait();
   BOOL run = FALSE;
   RunCommandHandler([&] { run = app->InitInstance(); });
   if (run)

@@ -20,6 +20,9 @@
 //     (its client area, in screen pixels) does not show each of the
 //     controls' frames along all four edges, at the scale FOLIVO_SCALE
 //     names.
+//   e2e_probe socket <path>
+//     makes a local socket at path (a file the shell cannot make) and leaves
+//     it there.
 #include "platform/core/file.h"
 #include "platform/core/message_box.h"
 #include "platform/ui/dialog_units.h"
@@ -39,6 +42,9 @@
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
 
 namespace fs = std::filesystem;
 
@@ -178,6 +184,18 @@ int PrintProject(const std::string& program, const std::string& path) {
   return status;
 }
 
+int MakeSocket(const std::string& path) {
+  sockaddr_un address{};
+  address.sun_family = AF_UNIX;
+  const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+  if (fd < 0 || path.size() >= sizeof address.sun_path)
+    return 1;
+  path.copy(address.sun_path, path.size());
+  const int result = ::bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address);
+  ::close(fd);
+  return result == 0 ? 0 : 1;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -194,9 +212,12 @@ int main(int argc, char** argv) {
                 FormatResString(static_cast<unsigned>(std::atoi(argv[2])), argc == 4 ? argv[3] : "").c_str());
     return 0;
   }
+  if (argc == 3 && std::string(argv[1]) == "socket")
+    return MakeSocket(argv[2]);
   std::fprintf(stderr,
                "usage: %s rect <template> <control> | point <template> <control> <x> <y> | project <program> "
-               "<file.fvw> | message <id> [<argument>] | frames <picture> <template> <control>...\n",
+               "<file.fvw> | message <id> [<argument>] | frames <picture> <template> <control>... | socket "
+               "<path>\n",
                argv[0]);
   return 2;
 }

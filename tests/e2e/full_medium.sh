@@ -5,8 +5,13 @@
 # View Page reports that there is not enough space and with it read-only that
 # access was denied, and every file of the project stays byte for byte as it
 # was, with no temporary file beside it; once there is room again, View Page
-# writes the pages. The medium is a small tmpfs mounted in a private mount
-# namespace; where mounting is not allowed the script says so and is skipped.
+# writes the pages. With the medium full again the finish page says that the
+# pages could not be saved instead of congratulating, and Close asks whether
+# to leave without saving: No to the exit question keeps the wizard, Yes and
+# leaving without saving end it, and the files stay as they were. The wizard
+# runs at the scale it picks for the screen. The medium is a small tmpfs
+# mounted in a private mount namespace; where mounting is not allowed the
+# script says so and is skipped.
 # Usage (on a display): full_medium.sh <build folder> <e2e_probe>
 set -euo pipefail
 build="$(realpath "$1")"
@@ -31,7 +36,7 @@ cleanup_more() {
 }
 . "$(dirname "$0")/helpers.sh"
 medium="$work/medium"
-export FOLIVO_SCALE=1
+unset FOLIVO_SCALE
 
 mkdir "$medium"
 if ! mount -t tmpfs -o size=2m tmpfs "$medium" 2>/dev/null; then
@@ -80,6 +85,12 @@ view_page() {
 
 cd "$work"
 start_wizard
+# The scale the wizard picked, from its width (592 pixels at scale 1), for
+# the probe's rectangles.
+eval "$(xdotool getwindowgeometry --shell "$sheet")"
+scale="$(awk -v w="$WIDTH" 'BEGIN { printf "%g", w / 592 }')"
+case "$scale" in 1 | 1.25 | 1.5 | 1.75 | 2) ;; *) fail "the window is $WIDTH pixels wide, no scale of the wizard's" ;; esac
+export FOLIVO_SCALE="$scale"
 click_at "$sheet" $IDD_WELCOME $IDC_MODIFY_PROJECT_PICTURE 30 30
 dialog="$(new_window)" || fail "no project file dialog"
 xdotool windowfocus --sync "$dialog" type --delay 10 "$project_file"
@@ -122,5 +133,66 @@ expect_viewer "$folder/index.htm" viewer_after
 no_temporaries || fail "a temporary file stayed after the writes"
 grep -q "Volcanoes" "$folder/index.htm" || fail "index.htm lacks the headline"
 [ ! -s "$FOLIVO_MESSAGE_LOG" ] || fail "View Page with room reported something"
-exit_wizard $IDD_PAGE_BUILDER
-echo "full and read-only medium: every file kept, the designed messages shown"
+
+# On to the finish page with the medium full again: it writes the project
+# and its pages when it shows, reports that there is no room, and says that
+# the pages could not be saved.
+before="$(checksums)"
+cat /dev/zero >"$medium/filler" 2>/dev/null || true
+[ "$(df --output=avail "$medium" | tail -1)" -eq 0 ] || fail "the medium did not fill up"
+disk_full="$("$probe" message 5212 "$project_file")"
+: >"$FOLIVO_MESSAGE_LOG"
+click_at "$sheet" $IDD_PAGE_BUILDER $IDC_NEXT
+answer $IDD_PAGE1_PARTIAL
+click_at "$sheet" $IDD_PAGE_BUILDER $IDC_NEXT
+answer $IDD_PAGE2_EMPTY
+poll 30 test -s "$FOLIVO_MESSAGE_LOG" || fail "the finish page reported nothing on the full medium"
+sleep 1 # nothing else may follow the message
+[ "$(cat "$FOLIVO_MESSAGE_LOG")" = "$disk_full" ] || fail "the finish page reported \"$(cat "$FOLIVO_MESSAGE_LOG")\""
+# The page's first text, as shown, for comparing.
+IDC_TEXT3=1107 IDCANCEL=2
+finish_text() {
+  local x y w h
+  read -r x y w h < <("$probe" rect $IDD_FINISH $IDC_TEXT3)
+  xdotool windowraise "$sheet" && import -window "$sheet" -crop "${w}x${h}+${x}+${y}" rgb:- 2>/dev/null | md5sum
+}
+finish_text_changed_from() { [ "$(finish_text)" != "$1" ]; }
+poll 30 banner_settled || fail "the finish page did not settle"
+shot "$sheet" finish_full
+not_saved_text="$(finish_text)"
+[ "$(checksums)" = "$before" ] || fail "a file changed when the finish page showed on the full medium"
+no_temporaries || fail "a temporary file stayed on the full medium"
+
+# Close, and No to the exit question: the wizard stays, nothing is written.
+: >"$FOLIVO_MESSAGE_LOG"
+click_at "$sheet" $IDD_FINISH $IDC_EXIT
+poll 30 has_other_window Folivo || fail "no exit question"
+dialog="$(other_window Folivo)"
+click_at "$dialog" $IDD_EXIT_CONFIRM $IDCANCEL
+poll 30 gone Folivo || fail "the exit question stayed"
+sleep 1
+kill -0 "$pid" 2>/dev/null || fail "No to the exit question ended the wizard"
+[ ! -s "$FOLIVO_MESSAGE_LOG" ] || fail "No to the exit question reported \"$(cat "$FOLIVO_MESSAGE_LOG")\""
+
+# Room for a moment: View Pages writes, and the page congratulates.
+rm "$medium/filler"
+click_at "$sheet" $IDD_FINISH $IDC_VIEW_PAGE
+expect_viewer "$folder/index.htm" viewer_finish
+[ ! -s "$FOLIVO_MESSAGE_LOG" ] || fail "View Pages with room reported \"$(cat "$FOLIVO_MESSAGE_LOG")\""
+poll 30 finish_text_changed_from "$not_saved_text" || fail "the finish page's text did not change once written"
+shot "$sheet" finish_written
+written_text="$(finish_text)"
+
+# Full again: Close, Yes, and the question whether to leave without saving,
+# answered Yes (the message log answers a question with Yes): the wizard
+# ends and every file is as it was.
+before="$(checksums)"
+cat /dev/zero >"$medium/filler" 2>/dev/null || true
+: >"$FOLIVO_MESSAGE_LOG"
+exit_wizard $IDD_FINISH
+[ "$(cat "$FOLIVO_MESSAGE_LOG")" = "$("$probe" message 5241 "$disk_full")" ] ||
+  fail "Close on the full medium asked \"$(cat "$FOLIVO_MESSAGE_LOG")\""
+[ "$(checksums)" = "$before" ] || fail "a file changed when the wizard closed on the full medium"
+no_temporaries || fail "a temporary file stayed after closing on the full medium"
+[ "$not_saved_text" != "$written_text" ] || fail "the finish page showed the same text full and written"
+echo "full and read-only medium: every file kept, the designed messages shown, the finish page and Close honest"

@@ -3,7 +3,7 @@
 # here) and sources this file, which makes the scratch folder work, removed at
 # the end with the wizard whose process is in pid (and whatever the script's
 # own cleanup_more ends), and gives the run a runtime folder and a message log
-# of its own. The helpers use sheet (the wizard's window) and project_file,
+# of its own; a failure also reports what the script's fail_more prints. The helpers use sheet (the wizard's window) and project_file,
 # and name templates and controls by the ids at the end.
 
 work="$(mktemp -d)"
@@ -29,6 +29,7 @@ export FOLIVO_MESSAGE_LOG="$work/messages.log"
 fail() {
   echo "FAIL: $*" >&2
   [ -s "$work/messages.log" ] && echo "messages: $(cat "$work/messages.log")" >&2
+  if declare -F fail_more >/dev/null; then fail_more; fi
   exit 1
 }
 
@@ -168,6 +169,15 @@ exit_wizard() {
   wait "$pid" || fail "the wizard ended with status $?"
   pid=""
   poll 20 no_viewer || fail "the viewer stayed open"
+}
+# Answers the question of template $1 (a page builder's question) with its
+# first button.
+answer() {
+  poll 30 has_other_window Folivo || fail "no question $1"
+  local dialog
+  dialog="$(other_window Folivo)"
+  click_at "$dialog" "$1" $IDOK
+  poll 30 gone Folivo || fail "question $1 stayed"
 }
 viewer_window() { xdotool search --onlyvisible --classname folivo-viewer 2>/dev/null | head -1; }
 viewer_titled() { [ -n "$(viewer_window)" ] && [ "$(xdotool getwindowname "$(viewer_window)")" = "$1" ]; }

@@ -154,22 +154,15 @@ no pages"
 # Web page 2 gets a title; no View Page. Page 3 stays empty, and the finish
 # page shows: the pages it names are in the folder, as the program writes
 # them for the record.
-answer() {
-  poll 30 has_other_window Folivo || fail "no question after web page $2"
-  local dialog
-  dialog="$(other_window Folivo)"
-  click_at "$dialog" "$1" $IDOK
-  poll 30 gone Folivo || fail "the question stayed"
-}
 click_at "$sheet" $IDD_PAGE_BUILDER $IDC_NEXT
-answer $IDD_PAGE1_PARTIAL 1
+answer $IDD_PAGE1_PARTIAL
 click_cell 1
 type_into "$sheet" $IDD_TITLE_PAGE $IDC_TITLE "Toads"
 click_page $IDD_TITLE_PAGE $IDC_ELEMENT_OK
 click_at "$sheet" $IDD_PAGE_BUILDER $IDC_NEXT
-answer $IDD_PAGE2_PARTIAL 2
+answer $IDD_PAGE2_PARTIAL
 click_at "$sheet" $IDD_PAGE_BUILDER $IDC_NEXT
-answer $IDD_PAGE3_EMPTY 3
+answer $IDD_PAGE3_EMPTY
 poll 30 test -f "$folder/page2.htm" || fail "the finish page wrote no pages"
 shot "$sheet" finish
 expect_project "$report

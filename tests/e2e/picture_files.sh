@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Files a pupil may pick on the picture page that are not a whole picture,
-# chosen in the real wizard with X input events: a FIFO, a link to a device,
-# a file far too large and a JPEG cut short. Each is refused with its
+# chosen in the real wizard with X input events: a FIFO, a socket, a link to
+# a device, a file far too large, a JPEG cut short and a run-length BMP cut
+# short. Each is refused with its
 # message while the wizard keeps running and the picture stored before
 # stays; a good picture picked afterwards loads.
 # Usage (on a display): picture_files.sh <build folder> <e2e_probe> <source folder>
@@ -21,7 +22,10 @@ pictures="$work/Documents"
 cp "$source/tests/data/pictures/jpeg_baseline.jpg" "$pictures/rocket.jpg"
 convert -size 400x300 gradient:blue-yellow -quality 90 "$pictures/sky.jpg"
 head -c $(($(stat -c %s "$pictures/sky.jpg") / 2)) "$pictures/sky.jpg" >"$pictures/cut.jpg"
+head -c $(($(stat -c %s "$source/tests/data/pictures/rle8.bmp") / 2)) "$source/tests/data/pictures/rle8.bmp" \
+  >"$pictures/cut.bmp"
 mkfifo "$pictures/pipe.jpg"
+"$probe" socket "$pictures/socket.jpg" || fail "no socket made"
 ln -s /dev/zero "$pictures/zero.jpg"
 truncate -s 400M "$pictures/huge.jpg"
 
@@ -57,15 +61,17 @@ click_cell 8
 shot "$sheet" picture_page_stored
 expected=""
 for c in "pipe.jpg|Access to $pictures/pipe.jpg was denied." \
+  "socket.jpg|Access to $pictures/socket.jpg was denied." \
   "zero.jpg|Access to $pictures/zero.jpg was denied." \
   "huge.jpg|$("$probe" message 5215 "$pictures/huge.jpg")" \
-  "cut.jpg|$("$probe" message 5108)"; do
+  "cut.jpg|$("$probe" message 5108)" \
+  "cut.bmp|$("$probe" message 5108)"; do
   file="${c%%|*}"
   expected+="${expected:+$'\n'}${c#*|}"
   pick "$pictures/$file"
   poll 30 log_is "$expected" || fail "after $file the messages are: $(cat "$FOLIVO_MESSAGE_LOG")"
   kill -0 "$pid" 2>/dev/null || fail "the wizard ended after $file"
-  shot "$sheet" "picture_page_after_${file%.jpg}"
+  shot "$sheet" "picture_page_after_${file/./_}"
 done
 # The page still shows the stored picture; OK keeps it as it was.
 click_page $IDD_PICTURE_PAGE $IDC_ELEMENT_OK

@@ -8,7 +8,9 @@
 
 #include <filesystem>
 #include <fstream>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
 #include <unistd.h>
 
 namespace {
@@ -84,15 +86,24 @@ TEST(FileReading, RefusesWhatIsNotARegularFileWithoutBlocking) {
   ASSERT_TRUE(CreateFolder(folder));
   const std::string linkToFolder = dir / "link.txt";
   std::filesystem::create_symlink(folder, linkToFolder);
+  const std::string socket = dir / "socket.jpg";
+  const int listening = ::socket(AF_UNIX, SOCK_STREAM, 0);
+  ASSERT_GE(listening, 0);
+  sockaddr_un address{};
+  address.sun_family = AF_UNIX;
+  ASSERT_LT(socket.size(), sizeof address.sun_path);
+  socket.copy(address.sun_path, socket.size());
+  ASSERT_EQ(bind(listening, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+  const std::string linkToSocket = dir / "socket.rtf";
+  std::filesystem::create_symlink(socket, linkToSocket);
   struct Case {
     const char* name;
     std::string path;
   };
   const Case cases[] = {
-      {"fifo", fifo},
-      {"link to a device", device},
-      {"folder", folder},
-      {"link to a folder", linkToFolder},
+      {"fifo", fifo},     {"link to a device", device},
+      {"folder", folder}, {"link to a folder", linkToFolder},
+      {"socket", socket}, {"link to a socket", linkToSocket},
   };
   alarm(10);
   for (const Case& c : cases) {
@@ -100,6 +111,7 @@ TEST(FileReading, RefusesWhatIsNotARegularFileWithoutBlocking) {
     EXPECT_EQ(CauseOf([&] { ReadWholeFile(c.path, 1024); }), CFileException::accessDenied) << c.name;
   }
   alarm(0);
+  ::close(listening);
 }
 
 TEST(FileReading, AFileLongerThanItsCapIsRefusedBeforeItIsRead) {

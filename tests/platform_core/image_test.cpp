@@ -164,6 +164,22 @@ TEST(DecodeErrors, AreAZeroResultAndLeaveThePicture) {
   }
 }
 
+// A run-length file cut anywhere, up to its last byte, lacks its end mark
+// and is refused like a cut JPEG; the whole file loads.
+TEST(DecodeErrors, ARunLengthFileCutAtAnyLengthIsRefused) {
+  TempDir dir;
+  for (const char* name : {"rle8.bmp", "rle4.bmp"}) {
+    const std::string whole = ReadBytes(kPictures + name);
+    ASSERT_TRUE(whole.ends_with(std::string("\0\1", 2))) << name << " ends with its end mark";
+    std::size_t loaded = 0;
+    for (std::size_t length = 0; length < whole.size(); ++length)
+      if (SECDib().LoadFromFile(dir.Write("cut.bmp", whole.substr(0, length))))
+        ++loaded;
+    EXPECT_EQ(loaded, 0u) << name << ": cut lengths that loaded";
+    EXPECT_TRUE(SECDib().LoadFromFile(dir.Write("whole.bmp", whole))) << name;
+  }
+}
+
 TEST(DecodeErrors, AFileThatCannotBeOpenedRaisesTheFileException) {
   TempDir dir;
   for (auto make : {Dib, Gif, Jpeg}) {

@@ -4,6 +4,7 @@
 #include "platform/ui/dialog.h"
 #include "platform/ui/help.h"
 #include "platform/ui/packed_dib.h"
+#include "platform/ui/painted_wait.h"
 #include "platform/ui/qt_message_box.h"
 #include "platform/ui/removable_drives.h"
 #include "platform/ui/wait_cursor.h"
@@ -16,6 +17,12 @@
 #include <QGuiApplication>
 #include <QMessageBox>
 #include <QTimer>
+#include <QWidget>
+
+#include <atomic>
+#include <chrono>
+#include <stdexcept>
+#include <thread>
 
 #include <gtest/gtest.h>
 
@@ -169,6 +176,47 @@ TEST(WaitCursor, ShowsWhileItLives) {
     ASSERT_NE(QGuiApplication::overrideCursor(), nullptr);
     EXPECT_EQ(QGuiApplication::overrideCursor()->shape(), Qt::WaitCursor);
   }
+  EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+}
+
+// A window that counts its paints.
+class PaintCounter : public QWidget {
+public:
+  std::atomic<int> m_paints{0};
+
+protected:
+  void paintEvent(QPaintEvent*) override { ++m_paints; }
+};
+
+// While the work waits on its own thread, the window is still painted, the
+// wait cursor shows, and clicks wait for the end.
+TEST(PaintedWait, WindowsRepaintUnderTheWaitCursorWhileTheWorkRuns) {
+  PaintCounter window;
+  window.resize(100, 100);
+  window.show();
+  QCoreApplication::processEvents();
+  QTimer repaint;
+  QObject::connect(&repaint, &QTimer::timeout, &window, [&window] { window.repaint(); });
+  repaint.start(20);
+  std::atomic<int> paintsDuringWork{-1};
+  std::atomic<bool> waitCursor{false};
+  std::thread::id workThread;
+  const int before = window.m_paints;
+  RunWhilePainting([&] {
+    workThread = std::this_thread::get_id();
+    std::this_thread::sleep_for(std::chrono::milliseconds(400));
+    paintsDuringWork = window.m_paints - before;
+    const QCursor* cursor = QGuiApplication::overrideCursor();
+    waitCursor = cursor != nullptr && cursor->shape() == Qt::WaitCursor;
+  });
+  EXPECT_NE(workThread, std::this_thread::get_id());
+  EXPECT_GE(paintsDuringWork, 5);
+  EXPECT_TRUE(waitCursor);
+  EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+}
+
+TEST(PaintedWait, ExceptionOfTheWorkReachesTheCaller) {
+  EXPECT_THROW(RunWhilePainting([] { throw std::runtime_error("file"); }), std::runtime_error);
   EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
 }
 

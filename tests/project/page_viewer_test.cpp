@@ -1,5 +1,6 @@
 #include "project/page_viewer.h"
 
+#include "platform/core/busy_wait.h"
 #include "platform/core/file.h"
 #include "platform/core/message_window.h"
 #include "project/web_data.h"
@@ -113,6 +114,59 @@ TEST_F(PageViewer, NextPreviewQuitsTheEarlierViewerFirst) {
   EXPECT_EQ(TempFile(), RequestFor(Page("page2.htm")));
   EXPECT_EQ(GetWindowProcessId(g_viewerWnd), started[1]);
   EXPECT_TRUE(m_env.m_messages.empty());
+}
+
+// A viewer of this run that stops answering (SIGSTOP) is ended by its
+// process before the next one starts and when the project goes, so no
+// stopped window stays on the screen.
+TEST_F(PageViewer, StoppedViewerIsEndedBeforeTheNextAndAtTheEnd) {
+  Mode("ok");
+  std::vector<int> started;
+  {
+    CWebProject project;
+    project.m_folder = m_folder.Path();
+    project.ViewPage(-1);
+    started = m_env.PidsThatLogged("window");
+    ASSERT_EQ(started.size(), 1u) << m_env.Log();
+    ::kill(started[0], SIGSTOP);
+
+    project.ViewPage(-2);
+    started = m_env.PidsThatLogged("window");
+    ASSERT_EQ(started.size(), 2u) << m_env.Log();
+    EXPECT_FALSE(IsRunning(started[0]));
+    EXPECT_TRUE(IsRunning(started[1]));
+    EXPECT_EQ(GetWindowProcessId(g_viewerWnd), started[1]);
+    EXPECT_EQ(m_env.PidsThatLogged("open " + Page("page2.htm")), std::vector<int>{started[1]});
+    EXPECT_TRUE(m_env.m_messages.empty());
+    ::kill(started[1], SIGSTOP);
+  }
+  for (int pid : started)
+    EXPECT_FALSE(IsRunning(pid)) << pid;
+  EXPECT_TRUE(m_env.m_messages.empty());
+}
+
+// The pupil closed the viewer before it showed the page.
+TEST_F(PageViewer, ViewerClosedWhileItLoadsGivesNoMessage) {
+  Mode("closed");
+  m_project.ViewPage(-1);
+  EXPECT_TRUE(m_env.m_messages.empty());
+  EXPECT_EQ(m_env.PidsThatLogged("open " + Page("index.htm")).size(), 1u) << m_env.Log();
+}
+
+// The waits for the viewer go through the busy-wait runner (which keeps the
+// wizard painted); its messages come after it, on the caller's side.
+TEST_F(PageViewer, WaitsRunInTheBusyWaitRunnerAndMessagesComeAfter) {
+  Mode("open-fails");
+  std::vector<std::string> events;
+  BusyWaitRunner previous = SetBusyWaitRunner([&](const std::function<void()>& work) {
+    events.push_back("wait");
+    work();
+    events.push_back(m_env.m_messages.empty() ? "done" : "message inside");
+  });
+  m_project.ViewPage(-1);
+  SetBusyWaitRunner(previous);
+  EXPECT_EQ(events, (std::vector<std::string>{"wait", "done"}));
+  EXPECT_EQ(m_env.m_messages, std::vector<std::string>{LoadResString(IDS_DOCUMENT_FAILED)});
 }
 
 TEST_F(PageViewer, OpenNotAnsweredWithTheOpenAnswerGives5107) {
@@ -230,17 +284,17 @@ TEST_F(PageViewer, TempFileThatCannotBeWrittenThrowsAndNothingIsOpened) {
 
 TEST_F(PageViewer, OpenMessageCarriesTheWizardGeometry) {
   Mode("ok");
-  SetWizardGeometrySource([](RECT& frame, RECT& keepClear) {
-    frame = {-1280, 10, -700, 416};
-    keepClear = {-1280, 366, -700, 416};
+  SetWizardGeometrySource([](WizardGeometry& geometry) {
+    geometry = {{-1280, 10, -700, 416}, {-1280, 366, -700, 416}, 1.25};
     return true;
   });
   m_project.ViewPage(-1);
   SetWizardGeometrySource(nullptr);
-  EXPECT_EQ(
-      m_env.PidsThatLogged("open " + Page("index.htm") + " at -1280,10,-700,416 clear -1280,366,-700,416")
-          .size(),
-      1u)
+  EXPECT_EQ(m_env
+                .PidsThatLogged("open " + Page("index.htm") +
+                                " at -1280,10,-700,416 clear -1280,366,-700,416 zoom 125")
+                .size(),
+            1u)
       << m_env.Log();
 }
 

@@ -289,9 +289,18 @@ TEST_F(PictureTest, PhotosAreStoredInSrgb) {
   }
 }
 
+// A picture that cannot be written raises the file exception and stays the
+// picture still to be stored: the element, the slot's name and path and the
+// changed flag are as they were, so the picture page stores it on its next
+// OK.
 TEST_F(PictureTest, APictureThatCannotBeWrittenRaisesTheFileException) {
+  WritePicture(dir / "old.gif", PICTURE_GIF, 30, 20);
+  project.LoadPicture(&dc, 0, ELEMENT_PICTURE1, dir / "old.gif", "old.gif", 1);
+  project.SavePicture(0, ELEMENT_PICTURE1, 1);
+  ASSERT_EQ(Page(0).TextView(ELEMENT_PICTURE1), "IMG_P1_1.gif");
   WritePicture(dir / "in.jpg", PICTURE_JPEG, 30, 20);
   project.LoadPicture(&dc, 0, ELEMENT_PICTURE1, dir / "in.jpg", "in.jpg", 1);
+  const std::string folder = project.m_folder;
   project.m_folder = dir / "gone";
   try {
     project.SavePicture(0, ELEMENT_PICTURE1, 1);
@@ -300,7 +309,16 @@ TEST_F(PictureTest, APictureThatCannotBeWrittenRaisesTheFileException) {
     EXPECT_EQ(e.m_fileName, dir / "gone/IMG_P1_1.jpg");
     EXPECT_EQ(e.m_cause, CFileException::fileNotFound) << "the cause is kept for the message";
   }
+  EXPECT_EQ(project.m_pictureChanged, 1);
+  EXPECT_EQ(Page(0).TextView(ELEMENT_PICTURE1), "IMG_P1_1.gif");
+  EXPECT_EQ(Page(0).m_elementLength[ELEMENT_PICTURE1], 13);
+  EXPECT_EQ(Page(0).m_pictureName1, "in.jpg");
+  EXPECT_EQ(Page(0).m_picturePath1, dir / "in.jpg");
+
+  project.m_folder = folder;
+  project.SavePicture(0, ELEMENT_PICTURE1, 1);
   EXPECT_EQ(Page(0).TextView(ELEMENT_PICTURE1), "IMG_P1_1.jpg");
+  EXPECT_TRUE(FileExists(dir / "IMG_P1_1.jpg"));
 }
 
 // A copy of the project (update 0 into another folder) takes a picture that

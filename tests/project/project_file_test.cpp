@@ -4,12 +4,15 @@
 #include "project/web_project.h"
 #include "resources/string_ids.h"
 #include "resources/string_table.h"
+#include "tests/support/small_file_system.h"
 #include "tests/support/temp_dir.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -67,14 +70,67 @@ TEST(ProjectFileSave, WithAFolderTheFileBecomesTheProjectsAndLaterSavesGoThere) 
       << "no file left beside it";
 }
 
-TEST(ProjectFileSave, AFolderThatDoesNotExistRaisesAndKeepsTheRecord) {
-  TempDir dir;
-  CWebProject project;
-  project.Save(dir.Path(), "Old");
-  EXPECT_THROW(project.Save(dir / "missing", "New"), CFileException);
-  EXPECT_EQ(project.m_path, dir / "Old.fvw");
-  EXPECT_EQ(project.m_folder, dir.Path());
-  EXPECT_EQ(project.m_name, "Old");
+// A save that fails, wherever it fails (creating, writing or renaming the
+// file into place), leaves the record naming the old file with the old
+// header, and the old file as it was.
+TEST(ProjectFileSave, AFailedSaveKeepsTheRecordAndTheOldFile) {
+  SmallFileSystem medium(256 * 1024);
+  struct Case {
+    const char* name;
+    std::function<std::string(const std::string& dir)> prepare; // gives the folder to save into
+    const char* newName;
+    CFileException::Cause cause;
+  };
+  const Case cases[] = {
+      {"folder missing", [](const std::string& dir) { return dir + "/missing"; }, "New",
+       CFileException::fileNotFound},
+      // The folder's name fits; with ".fvw" the file's does not.
+      {"name too long", [](const std::string& dir) { return dir; }, nullptr, CFileException::badPath},
+      {"a folder in the file's place",
+       [](const std::string& dir) {
+         std::filesystem::create_directory(dir + "/New.fvw");
+         return dir;
+       },
+       "New", CFileException::accessDenied},
+      {"medium full",
+       [&medium](const std::string&) {
+         std::filesystem::create_directory(medium / "New");
+         EXPECT_TRUE(medium.Fill());
+         return medium / "New";
+       },
+       "New", CFileException::diskFull},
+  };
+  const std::string longName(252, 'n');
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    if (c.cause == CFileException::diskFull && !medium.Mounted()) {
+      std::printf("skipped the full medium: %s\n", medium.SkipReason().c_str());
+      continue;
+    }
+    TempDir dir;
+    CWebProject project;
+    project.Save(dir.Path(), "Old");
+    const std::string oldFile = ReadBytes(dir / "Old.fvw");
+    project.m_type = PROJECT_PERSONAL;
+    project.m_style = 2;
+    project.m_pages[0].SetText(ELEMENT_HEADLINE, std::string(271, 'h'));
+    const std::string folder = c.prepare(dir.Path());
+    try {
+      project.Save(folder, c.newName ? c.newName : longName);
+      ADD_FAILURE() << "saved";
+    } catch (const CFileException& error) {
+      EXPECT_EQ(error.m_cause, c.cause) << error.what();
+    }
+    EXPECT_EQ(project.m_path, dir / "Old.fvw");
+    EXPECT_EQ(project.m_folder, dir.Path());
+    EXPECT_EQ(project.m_name, "Old");
+    EXPECT_EQ(project.m_headerType, PROJECT_REPORT);
+    EXPECT_EQ(project.m_headerStyle, 0);
+    EXPECT_EQ(ReadBytes(dir / "Old.fvw"), oldFile);
+    // The next save in place still goes to the old file.
+    project.Save();
+    EXPECT_EQ(ReadBytes(dir / "Old.fvw").size(), 481u + 271);
+  }
 }
 
 TEST(ProjectFileSave, AFailedSaveLeavesNoCutFileBehind) {

@@ -5,6 +5,8 @@
 //   silent      registers its window but never answers anything
 //   slow        shows its window only after 4 s, answers open a second late
 //   exits       ends at once, before it has a window
+//   closed      answers the open message as a viewer the pupil closed
+//               while it loaded, and ends
 // Each event goes as one line "<pid> <event>" to FOLIVO_STANDIN_LOG.
 #include "platform/core/message_window.h"
 #include "project/page_viewer.h"
@@ -57,16 +59,26 @@ int main() {
     std::this_thread::sleep_for(std::chrono::seconds(4));
 
   CMessageWindow window;
+  std::string zoom;
+  bool closed = false;
   bool ok = window.Create([&](UINT message, WPARAM wParam, LPARAM lParam) -> LRESULT {
     if (message == WM_VIEWER_PROBE) {
       Log("probe");
       return VIEWER_PROBE_ANSWER;
     }
+    if (message == WM_VIEWER_ZOOM) {
+      zoom = " zoom " + std::to_string(wParam);
+      return 0;
+    }
     if (message == WM_VIEWER_OPEN) {
       auto document = ReadViewerRequest();
-      Log("open " + document.value_or("?") + GeometryText(wParam, lParam));
+      Log("open " + document.value_or("?") + GeometryText(wParam, lParam) + zoom);
       if (mode == "slow")
         std::this_thread::sleep_for(std::chrono::seconds(1));
+      if (mode == "closed") {
+        closed = true;
+        return VIEWER_CLOSED_ANSWER;
+      }
       return mode == "open-fails" || !document ? 0 : VIEWER_OPEN_ANSWER;
     }
     if (message == WM_QUIT)
@@ -88,6 +100,8 @@ int main() {
       window.GetFd(), POLLIN, 0
     };
     if (::poll(&p, 1, 200) > 0 && !window.DispatchPending())
+      return 0;
+    if (closed)
       return 0;
   }
   return 0;

@@ -1,5 +1,6 @@
 #include "viewer/viewer_window.h"
 
+#include "project/page_viewer.h"
 #include "tests/support/temp_dir.h"
 
 #include <gtest/gtest.h>
@@ -164,6 +165,44 @@ TEST_F(ViewerWindowTest, OvertakenRequestIsAnsweredWithZero) {
   WaitUntil([&] { return second.Answer().has_value(); }, 10000);
   EXPECT_EQ(first.Answer(), 0);
   EXPECT_EQ(second.Answer(), 2429);
+}
+
+// The pupil closed the viewer (or it was told to quit) before the page was
+// shown: no failure.
+TEST_F(ViewerWindowTest, WindowGoneBeforeThePageLoadedIsAnsweredClosed) {
+  AnswerPipe pipe;
+  {
+    ViewerWindow window;
+    window.show();
+    window.OpenDocument(m_project / "index.htm", pipe.Take());
+  }
+  EXPECT_EQ(pipe.Answer(), VIEWER_CLOSED_ANSWER);
+}
+
+// The page is drawn at the wizard's scale, but keeps at least 480 of its
+// own pixels across, also after the pupil narrows the window.
+TEST_F(ViewerWindowTest, ZoomFollowsTheWizardsScaleButKeepsTheLeastWidth) {
+  struct Case {
+    int width;
+    double scale, expected;
+  };
+  const Case cases[] = {
+      {900, 1.25, 1.25}, {516, 1.5, 500.0 / 480}, {900, 2, 884.0 / 480}, {700, 1, 1}, {470, 1, 454.0 / 480},
+  };
+  for (const Case& c : cases) {
+    m_window.resize(c.width, 600);
+    m_window.SetZoom(c.scale);
+    AnswerPipe pipe;
+    Open(m_project / "page2.htm", pipe);
+    ASSERT_EQ(pipe.Answer(), 2429);
+    EXPECT_NEAR(m_window.zoomFactor(), c.expected, 0.01) << c.width << " at " << c.scale;
+    EXPECT_GE(RunJavaScript(m_window, "document.documentElement.clientWidth").toInt(), 480)
+        << c.width << " at " << c.scale;
+  }
+  m_window.SetZoom(1.5);
+  EXPECT_NEAR(m_window.zoomFactor(), 454.0 / 480, 0.01);
+  m_window.resize(600, 600);
+  EXPECT_NEAR(m_window.zoomFactor(), 584.0 / 480, 0.01);
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "platform/core/file.h"
 #include "resources/resource_ids.h"
+#include "resources/string_ids.h"
 #include "resources/string_table.h"
 #include "tests/platform_ui/ui_test_support.h"
 #include "tests/wizard/modal_answers.h"
@@ -15,10 +16,19 @@
 
 #include <cctype>
 #include <filesystem>
+#include <map>
 
 namespace {
 
 const char* const kPageFiles[] = {"index.htm", "page2.htm", "page3.htm"};
+
+// Every file of folder by name, with its bytes.
+std::map<std::string, std::string> FolderFiles(const std::string& folder) {
+  std::map<std::string, std::string> files;
+  for (const auto& entry : std::filesystem::directory_iterator(folder))
+    files[entry.path().filename().string()] = ReadBytes(entry.path().string());
+  return files;
+}
 
 // A project whose viewer is only recorded.
 class ViewRecordingProject : public CWebProject {
@@ -142,15 +152,50 @@ TEST_F(FinishPage, CloseWritesEverythingOnlyOnYes) {
   EXPECT_TRUE(project.viewed.empty());
 }
 
-TEST_F(FinishPage, CloseThatCannotSaveKeepsTheWizardOpen) {
+// Pages that cannot be written are not congratulated on: the page says what
+// failed, View Pages shows nothing, and Close asks whether to leave without
+// saving, leaving the wizard only on Yes and the files as they were.
+TEST_F(FinishPage, PagesThatCannotBeWrittenAreNotCongratulatedAndCloseAsksToLeave) {
+  Start(true, false, false);
+  Open();
+  const auto before = FolderFiles(dir.Path());
+  const std::string kept = g_project->m_folder;
   g_project->m_folder = dir / "gone";
   g_project->m_path = dir / "gone/Volcanoes.fvw";
-  ModalAnswers answers({ModalAnswers::Click(1)});
+  const std::string failure =
+      CFileException::Describe(CFileException::fileNotFound, dir / "gone/Volcanoes.fvw");
+
+  sheet.Sheet().SetActivePage(PAGE_BUILDER);
   CFinishPage& page = Open();
-  messages.messages.clear(); // showing it could not write either
-  page.ClickDlgItem(IDC_EXIT);
-  EXPECT_EQ(messages.messages.size(), 1u);
-  EXPECT_TRUE(sheet.Sheet().isVisible());
+  EXPECT_EQ(messages.messages, std::vector<std::string>{failure});
+  EXPECT_EQ(page.GetDlgItemText(IDC_TEXT3), FormatResString(IDS_FINISH_NOT_SAVED, failure));
+  EXPECT_EQ(page.GetDlgItemText(IDC_TEXT3).find("Congratulations"), std::string::npos);
+  page.ClickDlgItem(IDC_VIEW_PAGE);
+  EXPECT_TRUE(project.viewed.empty());
+
+  MessageAnswers answers({IDNO, IDYES});
+  const std::pair<std::string, unsigned> question{FormatResString(IDS_LEAVE_WITHOUT_SAVING, failure),
+                                                  MB_YESNO | MB_ICONQUESTION};
+  {
+    ModalAnswers exit({ModalAnswers::Click(1)});
+    page.ClickDlgItem(IDC_EXIT);
+  }
+  EXPECT_EQ(answers.asked, (std::vector{question}));
+  EXPECT_TRUE(sheet.Sheet().isVisible()) << "No stays";
+  {
+    ModalAnswers exit({ModalAnswers::Click(1)});
+    page.ClickDlgItem(IDC_EXIT);
+  }
+  EXPECT_EQ(answers.asked, (std::vector{question, question}));
+  EXPECT_FALSE(sheet.Sheet().isVisible()) << "Yes leaves";
+  EXPECT_EQ(FolderFiles(dir.Path()), before);
+
+  // Once the folder is there again, View Pages writes and congratulates.
+  g_project->m_folder = kept;
+  g_project->m_path = kept + "/Volcanoes.fvw";
+  page.ClickDlgItem(IDC_VIEW_PAGE);
+  EXPECT_EQ(page.GetDlgItemText(IDC_TEXT3), LoadResString(IDS_FINISH_PAGES) + "index.htm.");
+  EXPECT_EQ(project.viewed, std::vector<std::int16_t>{-1});
 }
 
 TEST_F(FinishPage, AdviceOpensTheFinishAdvice) {

@@ -5,6 +5,8 @@
 
 #include <deque>
 #include <functional>
+#include <string>
+#include <utility>
 #include <vector>
 
 // Answers the modal dialogs a test provokes, in order, for the life of the
@@ -41,4 +43,28 @@ public:
 private:
   std::deque<Answer> m_answers;
   CDialog::ModalHook m_previous;
+};
+
+// Answers the message boxes a test provokes with the given answers, in order
+// (IDOK beyond them), for the life of the object; records each text and
+// button set.
+class MessageAnswers {
+public:
+  explicit MessageAnswers(std::vector<int> answers) : m_answers(answers.begin(), answers.end()) {
+    m_previous = SetMessageBoxHandler([this](const std::string& text, unsigned type) {
+      asked.emplace_back(text, type);
+      if (m_answers.empty())
+        return static_cast<int>(IDOK);
+      const int answer = m_answers.front();
+      m_answers.pop_front();
+      return answer;
+    });
+  }
+  ~MessageAnswers() { SetMessageBoxHandler(m_previous); }
+
+  std::vector<std::pair<std::string, unsigned>> asked;
+
+private:
+  std::deque<int> m_answers;
+  MessageBoxHandler m_previous;
 };

@@ -1,5 +1,6 @@
 #include "wizard/name_project_page.h"
 
+#include "platform/core/file.h"
 #include "project/web_project.h"
 #include "resources/resource_ids.h"
 #include "resources/string_table.h"
@@ -197,6 +198,34 @@ TEST_F(NameProjectPage, AProjectFileThatCannotBeWrittenKeepsNextDisabled) {
   EXPECT_FALSE(NextEnabled());
   EXPECT_TRUE(fs::is_directory(folder));
   EXPECT_TRUE(fs::is_empty(folder));
+}
+
+TEST_F(NameProjectPage, AFailedSecondProjectLeavesTheFirstAndNextLeadsOnWithIt) {
+  {
+    FileDialogAnswers dialogs({FileDialogAnswers::Name(m_dir / "Good")});
+    ClickFolder();
+  }
+  ASSERT_TRUE(NextEnabled());
+  const std::string tooLong = m_dir / std::string(252, 'x');
+  {
+    FileDialogAnswers dialogs({FileDialogAnswers::Name(tooLong)});
+    ClickFolder();
+  }
+  EXPECT_EQ(m_messages.messages,
+            std::vector<std::string>{CFileException::Describe(
+                CFileException::badPath, tooLong + "/" + std::string(252, 'x') + ".fvw")});
+  EXPECT_EQ(g_project->m_path, m_dir / "Good/Good.fvw");
+  EXPECT_EQ(g_project->m_folder, m_dir / "Good");
+  EXPECT_EQ(g_project->m_name, "Good");
+  EXPECT_TRUE(NextEnabled());
+  // The road goes on with Good: the project type page saves it in place.
+  m_page->ClickDlgItem(IDC_NEXT);
+  EXPECT_EQ(m_sheet.ActiveIndex(), PAGE_BEFORE_START);
+  m_sheet.Sheet().GetActivePage()->ClickDlgItem(IDC_NEXT);
+  m_sheet.Sheet().GetActivePage()->ClickDlgItem(IDC_NEXT);
+  EXPECT_EQ(m_sheet.ActiveIndex(), PAGE_STYLE);
+  EXPECT_EQ(m_messages.messages.size(), 1u) << m_messages.messages.back();
+  EXPECT_EQ(ReadBytes(m_dir / "Good/Good.fvw"), EmptyProjectFile(0, 0));
 }
 
 TEST_F(NameProjectPage, TheSecondDialogStartsWhereTheFirstEnded) {

@@ -22,6 +22,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <set>
 
 namespace fs = std::filesystem;
@@ -374,18 +375,39 @@ TEST_F(SaveToDiskette, FailedCopyLeavesTheProjectInItsOwnFolder) {
   EXPECT_EQ(g_project->m_name, "Volcanoes");
   EXPECT_EQ(g_project->m_path, own / "Volcanoes.fvw");
 
+  // The project file it wrote goes again with the folder it made.
+  EXPECT_TRUE(fs::is_empty(removable / "a"));
+
   // Later saves land in the project's own folder, not on the removable drive.
   project.failPages = false;
-  const std::string copied = ReadBytes(removable / "a/Broken/Broken.fvw");
   Finish().ClickDlgItem(IDC_VIEW_PAGE);
   EXPECT_TRUE(fs::exists(own / "Volcanoes.fvw"));
   EXPECT_TRUE(fs::exists(own / "index.htm"));
-  EXPECT_EQ(ReadBytes(removable / "a/Broken/Broken.fvw"), copied);
-  EXPECT_FALSE(fs::exists(removable / "a/Broken/index.htm"));
+  EXPECT_TRUE(fs::is_empty(removable / "a"));
+}
+
+// A copy that was killed left its temporary files in its own folder, which
+// no later write touches: the next copy onto that drive takes them away,
+// but not the files of the half copy, nor a temporary file a living write
+// holds.
+TEST_F(SaveToDiskette, ACopyTakesAwayTheTemporaryFilesAKilledCopyLeft) {
+  Finish();
+  const std::string killed = removable / "a/Killed";
+  fs::create_directories(killed);
+  WriteWholeFile(killed + "/index.htm", "half a copy");
+  { std::ofstream(killed + "/.~fvAbC123") << "cut"; }
+  fs::create_directories(removable / "a/Busy");
+  CFileReplacement living;
+  ASSERT_EQ(living.Begin(removable / "a/Busy/index.htm"), 0);
+  Press({Answer(removable / "a", "New")});
+  EXPECT_TRUE(messages.messages.empty());
+  EXPECT_EQ(FilesIn(killed), std::set<std::string>{"index.htm"});
+  EXPECT_EQ(FilesIn(removable / "a/Busy").size(), 1u);
+  EXPECT_TRUE(fs::exists(removable / "a/New/New.fvw"));
 }
 
 // A stick with too little room: the copy stops with the message for its
-// cause, every file it did write is whole, nothing temporary is left, an
+// cause and takes back the folder it made with every file it did write, an
 // earlier copy on the stick is untouched and the project stays in its own
 // folder.
 TEST_F(SaveToDiskette, ANearlyFullDriveGetsOnlyWholeFiles) {
@@ -404,12 +426,7 @@ TEST_F(SaveToDiskette, ANearlyFullDriveGetsOnlyWholeFiles) {
   const std::string diskFull = LoadResString(IDS_DISK_FULL);
   EXPECT_TRUE(messages.messages[0].starts_with(diskFull.substr(0, diskFull.find("%1")) + copy + "/"))
       << messages.messages[0];
-  EXPECT_FALSE(FilesIn(copy).empty()) << "the stick took some files before it was full";
-  for (const std::string& name : FilesIn(copy)) {
-    EXPECT_FALSE(CFileReplacement::IsTemporaryName(name)) << name;
-    EXPECT_EQ(ReadBytes(copy + "/" + name), ReadBytes(own / (name == "Copy.fvw" ? "Volcanoes.fvw" : name)))
-        << name << " is cut";
-  }
+  EXPECT_EQ(FilesIn(stick.Path()), (std::set<std::string>{"Earlier", "filler"}));
   EXPECT_EQ(ReadBytes(stick / "Earlier/index.htm"), "an earlier copy");
   EXPECT_EQ(g_project->m_folder, own.Path());
   EXPECT_EQ(g_project->m_path, own / "Volcanoes.fvw");

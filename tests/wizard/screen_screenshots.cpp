@@ -144,8 +144,9 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "usage: %s <folder>\n", argv[0]);
     return 2;
   }
-  PrepareDisplayScale(argc, argv);
+  PrepareDisplayScale();
   QApplication app(argc, argv);
+  ApplyDisplayScale();
   QApplication::setFont(DialogFont());
   QApplication::setStyle(new CControlStyle);
   SetBitmapResources(FolivoBitmapResources());

@@ -1,7 +1,13 @@
 #include "platform/core/file.h"
 #include "platform/ui/bitmap_adapter.h"
 #include "platform/ui/static_bitmap.h"
+#include "resources/string_ids.h"
+#include "resources/string_table.h"
 #include "tests/wizard/text_page_fixture.h"
+
+#include <cstdio>
+#include <sys/resource.h>
+#include <unistd.h>
 
 namespace {
 
@@ -193,6 +199,70 @@ TEST_F(TextPageTest, SelectFileOfAMissingFileOrCancelChangesNothing) {
   CFileDialog::SetRunner(previous);
   EXPECT_EQ(Box(page).GetWindowText(), kUnchanged);
   EXPECT_TRUE(messages.messages.empty());
+}
+
+// Sets the address space of the process to what it uses now and room bytes
+// more, as on a machine whose memory is nearly all taken, and back when it
+// goes. Not under AddressSanitizer, whose allocator ends the program on a
+// failed allocation instead of throwing.
+class NearlyNoMemory {
+public:
+  explicit NearlyNoMemory(std::size_t room) {
+#if defined(__SANITIZE_ADDRESS__)
+    (void)room;
+    m_skip = "AddressSanitizer ends the program when memory runs out";
+#else
+    std::size_t pages = 0;
+    if (std::FILE* statm = std::fopen("/proc/self/statm", "r")) {
+      if (std::fscanf(statm, "%zu", &pages) != 1)
+        pages = 0;
+      std::fclose(statm);
+    }
+    if (pages == 0 || getrlimit(RLIMIT_AS, &m_previous) != 0) {
+      m_skip = "the process's size cannot be read";
+      return;
+    }
+    rlimit limit = m_previous;
+    limit.rlim_cur = pages * static_cast<std::size_t>(sysconf(_SC_PAGESIZE)) + room;
+    if (setrlimit(RLIMIT_AS, &limit) != 0)
+      m_skip = "the address space cannot be limited";
+    else
+      m_limited = true;
+#endif
+  }
+  ~NearlyNoMemory() {
+    if (m_limited)
+      setrlimit(RLIMIT_AS, &m_previous);
+  }
+  const char* SkipReason() const {
+    return m_skip;
+  }
+
+private:
+  rlimit m_previous{};
+  bool m_limited = false;
+  const char* m_skip = nullptr;
+};
+
+// Memory that runs out while a file is read into the box ends the import
+// with the message, and the box draws again: what it holds shows and takes
+// keys.
+TEST_F(TextPageTest, AnImportThatRunsOutOfMemoryLeavesTheBoxDrawing) {
+  const std::string big = dir.Write("big.rtf", "{\\rtf1 " + std::string(48u << 20, 'a') + "}");
+  Page().SetText(ELEMENT_TEXT1, kUnchanged);
+  CTextEntryPage& page = Open(ELEMENT_TEXT1, PROJECT_NEWSLETTER);
+  {
+    NearlyNoMemory memory(16u << 20);
+    if (memory.SkipReason())
+      GTEST_SKIP() << memory.SkipReason();
+    SelectFile(page, big);
+  }
+  EXPECT_EQ(messages.messages, std::vector<std::string>{LoadResString(IDS_OUT_OF_MEMORY)});
+  EXPECT_TRUE(Box(page).updatesEnabled());
+  EXPECT_TRUE(Box(page).viewport()->updatesEnabled());
+  Box(page).SetSel(0, 0);
+  QTest::keyClicks(&Box(page), "new ");
+  EXPECT_EQ(Box(page).GetWindowText(), "new " + kUnchanged);
 }
 
 TEST_F(TextPageTest, LibreOfficeRtfIsMadePlain) {

@@ -153,6 +153,11 @@ TEST_F(WizardSheet, HidesTheStandardButtonsAndCutsOffTheirBand) {
 
 TEST_F(WizardSheet, HasIconMinimiseBoxAndHelpItem) {
   CTovelMain& sheet = fixture.Sheet();
+  // The icon follows the first paint.
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&sheet));
+  sheet.repaint();
+  for (int i = 0; i < 100 && sheet.windowIcon().isNull(); ++i)
+    QTest::qWait(10);
   EXPECT_FALSE(sheet.windowIcon().isNull());
   EXPECT_FALSE(sheet.OnQueryDragIcon().isNull());
   EXPECT_TRUE(sheet.windowFlags() & Qt::WindowMinimizeButtonHint);
