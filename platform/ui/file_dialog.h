@@ -74,6 +74,6 @@ private:
   std::unique_ptr<QFileDialog> m_dialog;
 };
 
-// The dialog's filter in Qt's form, one entry per pair; each pattern also in
-// upper case, since names here are case-sensitive.
+// The dialog's filter in Qt's form, one entry per pair, each pattern once:
+// the dialog matches them whatever the case of a name.
 QStringList ParseFileFilter(const std::string& filter);
