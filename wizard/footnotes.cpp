@@ -7,6 +7,7 @@
 #include "wizard/footnote_dlg.h"
 #include "wizard/text_entry_page.h"
 
+#include <algorithm>
 #include <cstring>
 #include <vector>
 
@@ -42,45 +43,71 @@ void CopyFootnoteText(char (&to)[CTextEntryPage::kFootnoteTextSize], const char*
 }
 } // namespace
 
-void CTextEntryPage::ReadTextBuffer() {
-  m_textLength = m_edit.GetWindowText(m_textBuffer.get(), static_cast<int>(kTextBufferSize));
+std::vector<CRichEditCtrl::FoundChar> CTextEntryPage::Markers() const {
+  // Only the underline makes a marker; its colour does not count.
+  return m_edit.FindCharsWithEffects("1234", CFE_UNDERLINE);
 }
 
-std::vector<std::int32_t> CTextEntryPage::Markers() const {
-  // Only the underline makes a marker; its colour does not count.
-  std::vector<std::int32_t> markers = m_edit.FindCharsWithEffects("1234", CFE_UNDERLINE);
-  // Positions index the text read last.
-  std::erase_if(markers, [this](std::int32_t i) { return i >= m_textLength; });
+std::vector<CRichEditCtrl::FoundChar> CTextEntryPage::RenumberedMarkers() const {
+  std::vector<CRichEditCtrl::FoundChar> markers;
+  for (int k = 0; k < m_footnoteCount; ++k)
+    markers.push_back({m_footnotePos[k], static_cast<char>('1' + k)});
   return markers;
+}
+
+std::int16_t CTextEntryPage::MarkerInSelection(const std::vector<CRichEditCtrl::FoundChar>& markers) const {
+  CHARRANGE selection;
+  m_edit.GetSel(selection);
+  for (const auto& [i, digit] : markers)
+    if (i >= selection.cpMin && i < selection.cpMax)
+      return static_cast<std::int16_t>(digit - '0');
+  return 0;
+}
+
+std::int16_t CTextEntryPage::FirstFree(const std::vector<CRichEditCtrl::FoundChar>& markers) {
+  bool used[kFootnoteLimit + 1] = {};
+  for (const auto& marker : markers)
+    used[marker.c - '0'] = true;
+  for (int n = 1; n <= kFootnoteLimit; ++n)
+    if (!used[n])
+      return static_cast<std::int16_t>(n);
+  return kFootnoteLimit + 1;
 }
 
 void CTextEntryPage::RenumberFootnotes() {
   if (m_footnotesEnabled == 0)
     return;
-  ReadTextBuffer();
+  Renumber(Markers());
+}
+
+void CTextEntryPage::Renumber(const std::vector<CRichEditCtrl::FoundChar>& markers) {
   m_footnoteCount = 0;
   std::memset(m_footnotePos, 0, sizeof m_footnotePos);
   char texts[kFootnoteLimit][kFootnoteTextSize] = {};
+  std::vector<CRichEditCtrl::FoundChar> renumbered;
   std::vector<std::int32_t> removed;
-  {
-    SelectionGuard guard(m_edit);
-    for (const std::int32_t i : Markers()) {
-      const int digit = m_textBuffer[static_cast<std::size_t>(i)] - '0';
-      const int k = ++m_footnoteCount;
-      if (k > kFootnoteLimit) {
-        removed.push_back(i);
-        continue;
-      }
-      // A text belongs to the number its marker showed, not to a place.
-      CopyFootnoteText(texts[k - 1], m_footnoteText[digit - 1]);
-      m_footnotePos[k - 1] = i;
-      if (digit != k)
-        m_edit.ReplaceChar(i, static_cast<char>('0' + k));
+  for (const auto& [i, digit] : markers) {
+    const int k = ++m_footnoteCount;
+    if (k > kFootnoteLimit) {
+      removed.push_back(i);
+      continue;
     }
-    m_edit.DeleteChars(removed);
-    if (m_footnoteCount > kFootnoteLimit)
-      m_footnoteCount = kFootnoteLimit;
+    // A text belongs to the number its marker showed, not to a place.
+    CopyFootnoteText(texts[k - 1], m_footnoteText[digit - '1']);
+    m_footnotePos[k - 1] = i;
+    if (digit - '0' != k)
+      renumbered.push_back({i, static_cast<char>('0' + k)});
   }
+  // Only an edit of the box needs the guard: drawing switched on again
+  // repaints the whole box.
+  if (!renumbered.empty() || !removed.empty()) {
+    SelectionGuard guard(m_edit);
+    for (const auto& [i, digit] : renumbered)
+      m_edit.ReplaceChar(i, digit);
+    m_edit.DeleteChars(removed);
+  }
+  if (m_footnoteCount > kFootnoteLimit)
+    m_footnoteCount = kFootnoteLimit;
   std::memcpy(m_footnoteText, texts, sizeof texts);
   if (!removed.empty())
     AfxMessageBox(LoadResString(IDS_FOOTNOTES_REMOVED));
@@ -89,29 +116,13 @@ void CTextEntryPage::RenumberFootnotes() {
 std::int16_t CTextEntryPage::FootnoteAtSelection() {
   if (m_footnotesEnabled == 0)
     return 0;
-  ReadTextBuffer();
-  CHARRANGE selection;
-  m_edit.GetSel(selection);
-  const std::int32_t end = std::min(selection.cpMax, m_textLength);
-  if (selection.cpMin >= end)
-    return 0;
-  for (const std::int32_t i : Markers())
-    if (i >= selection.cpMin && i < end)
-      return static_cast<std::int16_t>(m_textBuffer[static_cast<std::size_t>(i)] - '0');
-  return 0;
+  return MarkerInSelection(Markers());
 }
 
 std::int16_t CTextEntryPage::FirstFreeFootnote() {
   if (m_footnotesEnabled == 0)
     return 0;
-  ReadTextBuffer();
-  bool used[kFootnoteLimit + 1] = {};
-  for (const std::int32_t i : Markers())
-    used[m_textBuffer[static_cast<std::size_t>(i)] - '0'] = true;
-  for (int n = 1; n <= kFootnoteLimit; ++n)
-    if (!used[n])
-      return static_cast<std::int16_t>(n);
-  return kFootnoteLimit + 1;
+  return FirstFree(Markers());
 }
 
 void CTextEntryPage::OnAddChangeFootnote() {
@@ -121,7 +132,9 @@ void CTextEntryPage::OnAddChangeFootnote() {
   // numbers first: the footnote changed, and the number that is free, are
   // then the ones the pupil sees.
   RenumberFootnotes();
-  if (const std::int16_t n = FootnoteAtSelection()) {
+  // The renumbering's result stands for the text: it is not walked again.
+  std::vector<CRichEditCtrl::FoundChar> markers = RenumberedMarkers();
+  if (const std::int16_t n = MarkerInSelection(markers)) {
     CFootnoteDlg dialog;
     CopyFootnoteText(dialog.m_text, m_footnoteText[n - 1]);
     const int result = dialog.DoModal();
@@ -131,7 +144,7 @@ void CTextEntryPage::OnAddChangeFootnote() {
     return;
   }
 
-  const std::int16_t k = FirstFreeFootnote();
+  const std::int16_t k = FirstFree(markers);
   if (k > kFootnoteLimit) {
     AfxMessageBox(LoadResString(IDS_FOOTNOTE_LIMIT));
     return;
@@ -161,6 +174,12 @@ void CTextEntryPage::OnAddChangeFootnote() {
   m_edit.SetSel(p + 1, p + 1);
   ApplyNormalFormat();
   m_edit.SetRedraw(true);
-  // A marker added before others takes its place in their order at once.
-  RenumberFootnotes();
+  // A marker added before others takes its place in their order at once;
+  // those after it moved on by one character.
+  for (auto& marker : markers)
+    if (marker.position >= p)
+      ++marker.position;
+  const auto at = std::ranges::find_if(markers, [p](const auto& marker) { return marker.position > p; });
+  markers.insert(at, {p, number[0]});
+  Renumber(markers);
 }

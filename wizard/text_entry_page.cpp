@@ -21,6 +21,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -69,8 +70,7 @@ std::uint32_t ReadFileStreamCallback(std::uintptr_t cookie, std::uint8_t* buffer
   return 0;
 }
 
-CTextEntryPage::CTextEntryPage()
-    : CPropertyPage(IDD_TEXT_PAGE), m_edit(*this), m_textBuffer(std::make_unique<char[]>(kTextBufferSize)) {
+CTextEntryPage::CTextEntryPage() : CPropertyPage(IDD_TEXT_PAGE), m_edit(*this) {
   MapPaint([this] { OnPaint(); });
   MapCommand(IDC_SELECT_FILE, [this] { OnSelectFile(); });
   MapCommand(IDC_ELEMENT_OK, [this] { OnOkButton(); });
@@ -186,7 +186,12 @@ void CTextEntryPage::OnOkButton() {
   char* buffer = page.m_elementText[index].get();
   const std::int32_t n = m_edit.GetWindowText(buffer, ElementCapacity(element));
   page.m_elementLength[index] = n + 1;
-  m_edit.SetSel(0, 0);
+  // Placing the caret lays out its whole paragraph again: only when it is
+  // elsewhere.
+  CHARRANGE selection;
+  m_edit.GetSel(selection);
+  if (selection.cpMin != 0 || selection.cpMax != 0)
+    m_edit.SetSel(0, 0);
   m_edit.EmptyUndoBuffer();
   // On again at once: should the save below fail, the page stays open.
   m_edit.SetRedraw(true);

@@ -6,7 +6,6 @@
 #include "wizard/text_entry_edit.h"
 
 #include <cstdint>
-#include <memory>
 #include <vector>
 
 // Edits text 1 or text 2 of the current web page, as the page builder chose
@@ -65,16 +64,20 @@ public:
   char m_footnoteText[kFootnoteLimit][kFootnoteTextSize] = {};
   std::int32_t m_footnoteCount = 0;
   std::int32_t m_footnotePos[kFootnoteLimit] = {};
-  std::unique_ptr<char[]> m_textBuffer;
-  std::int32_t m_textLength = 0;
   CHARFORMAT m_normalFormat;
   CHARFORMAT m_footnoteFormat;
 
 private:
-  // Fills m_textBuffer and m_textLength from the text box.
-  void ReadTextBuffer();
-  // The positions of the markers in the text read last, in text order.
-  std::vector<std::int32_t> Markers() const;
+  // The markers, in text order, with their digits: one walk over the box's
+  // text.
+  std::vector<CRichEditCtrl::FoundChar> Markers() const;
+  // The markers as the last renumbering left them, without a walk.
+  std::vector<CRichEditCtrl::FoundChar> RenumberedMarkers() const;
+  // RenumberFootnotes on markers found before.
+  void Renumber(const std::vector<CRichEditCtrl::FoundChar>& markers);
+  // FootnoteAtSelection and FirstFreeFootnote on markers found before.
+  std::int16_t MarkerInSelection(const std::vector<CRichEditCtrl::FoundChar>& markers) const;
+  static std::int16_t FirstFree(const std::vector<CRichEditCtrl::FoundChar>& markers);
   void Repaint();
 };
 

@@ -36,6 +36,27 @@ int Weight(QChar c) {
   return IsBreak(c) ? 2 : c.isLowSurrogate() ? 0 : 1;
 }
 
+// Characters of the stored text that document text stands for.
+std::int32_t StoredLength(QStringView raw) {
+  std::int32_t used = 0;
+  for (QChar c : raw)
+    used += Weight(c);
+  return used;
+}
+
+// The document position of a stored position in document text.
+int DocPosition(QStringView raw, std::int32_t position) {
+  std::int32_t used = 0;
+  int i = 0;
+  for (; i < raw.size(); ++i) {
+    const int w = Weight(raw[i]);
+    if (used + w > position)
+      break;
+    used += w;
+  }
+  return i;
+}
+
 // Qt wraps a line that has no break opportunity by searching the rest of
 // the word again for every line: a word this long costs the square of its
 // length, and is broken anywhere instead.
@@ -153,24 +174,11 @@ QString CRichEditCtrl::RawText() const {
 }
 
 int CRichEditCtrl::DocFromAnsi(std::int32_t position) const {
-  const QString raw = RawText();
-  std::int32_t used = 0;
-  int i = 0;
-  for (; i < raw.size(); ++i) {
-    int w = Weight(raw[i]);
-    if (used + w > position)
-      break;
-    used += w;
-  }
-  return i;
+  return DocPosition(RawText(), position);
 }
 
 std::int32_t CRichEditCtrl::AnsiFromDoc(int position) const {
-  const QString raw = RawText();
-  std::int32_t used = 0;
-  for (int i = 0; i < std::min<int>(position, int(raw.size())); ++i)
-    used += Weight(raw[i]);
-  return used;
+  return StoredLength(QStringView(RawText()).left(std::max(position, 0)));
 }
 
 std::int32_t CRichEditCtrl::GetTextLength() const {
@@ -223,15 +231,19 @@ void CRichEditCtrl::LimitText(std::int32_t limit) {
 }
 
 void CRichEditCtrl::GetSel(CHARRANGE& range) const {
-  QTextCursor cursor = textCursor();
-  range.cpMin = AnsiFromDoc(cursor.selectionStart());
-  range.cpMax = AnsiFromDoc(cursor.selectionEnd());
+  const QTextCursor cursor = textCursor();
+  // The text is read once for both ends.
+  const QString raw = RawText();
+  const int start = cursor.selectionStart();
+  range.cpMin = StoredLength(QStringView(raw).left(start));
+  range.cpMax = range.cpMin + StoredLength(QStringView(raw).mid(start).left(cursor.selectionEnd() - start));
 }
 
 void CRichEditCtrl::SetSel(const CHARRANGE& range) {
   const int end = document()->characterCount() - 1;
-  int last = range.cpMax < 0 ? end : std::min(DocFromAnsi(range.cpMax), end);
-  int first = range.cpMin < 0 ? last : std::min(DocFromAnsi(range.cpMin), last);
+  const QString raw = range.cpMin < 0 && range.cpMax < 0 ? QString() : RawText();
+  int last = range.cpMax < 0 ? end : std::min(DocPosition(raw, range.cpMax), end);
+  int first = range.cpMin < 0 ? last : std::min(DocPosition(raw, range.cpMin), last);
   QTextCursor cursor = textCursor();
   cursor.setPosition(first);
   cursor.setPosition(last, QTextCursor::KeepAnchor);
@@ -241,8 +253,10 @@ void CRichEditCtrl::SetSel(const CHARRANGE& range) {
 void CRichEditCtrl::InsertLimited(QTextCursor& cursor, const QString& text, const QTextCharFormat& format) {
   FitWrapMode(text,
               cursor.selectionStart() == 0 && cursor.selectionEnd() >= document()->characterCount() - 1);
-  const std::int32_t selected = AnsiFromDoc(cursor.selectionEnd()) - AnsiFromDoc(cursor.selectionStart());
-  std::int32_t room = std::max(0, m_limit - (GetTextLength() - selected));
+  const QString raw = RawText();
+  const std::int32_t selected = StoredLength(
+      QStringView(raw).mid(cursor.selectionStart()).left(cursor.selectionEnd() - cursor.selectionStart()));
+  std::int32_t room = std::max(0, m_limit - (StoredLength(raw) - selected));
   cursor.insertText(CutToRoom(text, room), format);
 }
 
@@ -294,11 +308,12 @@ void CRichEditCtrl::Clear() {
   setTextCursor(cursor);
 }
 
-std::vector<std::int32_t> CRichEditCtrl::FindCharsWithEffects(std::string_view chars,
-                                                              std::uint32_t effects) const {
+std::vector<CRichEditCtrl::FoundChar> CRichEditCtrl::FindCharsWithEffects(std::string_view chars,
+                                                                          std::uint32_t effects) const {
+  // One character of the text for each byte of chars.
   const QString wanted = FromAnsi(chars);
   const QFont base = document()->defaultFont();
-  std::vector<std::int32_t> found;
+  std::vector<FoundChar> found;
   std::int32_t position = 0;
   for (QTextBlock block = document()->begin(); block.isValid(); block = block.next()) {
     if (block != document()->begin())
@@ -307,8 +322,8 @@ std::vector<std::int32_t> CRichEditCtrl::FindCharsWithEffects(std::string_view c
       const QTextFragment fragment = it.fragment();
       const bool carries = (ToCharFormat(fragment.charFormat(), base).dwEffects & effects) == effects;
       for (QChar c : fragment.text()) {
-        if (carries && wanted.contains(c))
-          found.push_back(position);
+        if (const qsizetype at = carries ? wanted.indexOf(c) : -1; at >= 0)
+          found.push_back({position, chars[static_cast<std::size_t>(at)]});
         position += Weight(c);
       }
     }

@@ -61,9 +61,14 @@ public:
   // WM_CLEAR: deletes the selection.
   void Clear();
 
-  // The positions, in text order, of the characters that are one of chars
-  // and carry all of effects (CFE_ bits). One pass over the text.
-  std::vector<std::int32_t> FindCharsWithEffects(std::string_view chars, std::uint32_t effects) const;
+  // A character of the text and its position.
+  struct FoundChar {
+    std::int32_t position;
+    char c;
+  };
+  // The characters, in text order, that are one of chars and carry all of
+  // effects (CFE_ bits). One pass over the text, which is not copied.
+  std::vector<FoundChar> FindCharsWithEffects(std::string_view chars, std::uint32_t effects) const;
   // Deletes the characters at the given positions (ascending), in one pass.
   void DeleteChars(const std::vector<std::int32_t>& positions);
   // Puts c in place of the character at position, in that character's

@@ -112,6 +112,8 @@ TEST_F(RichEdit, TextCrossesAsWindows1252) {
   EXPECT_EQ(edit.GetTextLength(), 4);
   edit.SetSel(2, 3);
   EXPECT_EQ(edit.GetSelText(), "b");
+  EXPECT_EQ(Sel().cpMin, 2);
+  EXPECT_EQ(Sel().cpMax, 3);
 }
 
 TEST_F(RichEdit, BufferFormsNeverWritePastTheBuffer) {
