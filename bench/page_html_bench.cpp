@@ -14,6 +14,7 @@
 
 #include <cstring>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -40,7 +41,11 @@ std::string LargeTemplate() {
   std::string page = Skeleton();
   const std::string article =
       Repeat("<p class=\"fixed\">" + std::string(kParagraph) + " " + kParagraph + "</p>\n", 2000);
-  page.insert(page.find("<main>"), "<article class=\"intro\">\n" + article + "</article>\n");
+  // Before the main part, whatever attributes its tag has.
+  const std::size_t main = page.find("<main");
+  if (main == std::string::npos)
+    throw std::runtime_error("the template has no <main> element");
+  page.insert(main, "<article class=\"intro\">\n" + article + "</article>\n");
   return page;
 }
 

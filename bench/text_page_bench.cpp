@@ -1,8 +1,12 @@
 // The text page on a Report text of 65,535 digits with four footnote
-// markers: opening the page, OK and Add/Change Footnote, each beside a plain
-// QTextEdit that selects every digit 1 to 4 and reads its format, as a scan
-// of the markers by selections does. The ratio printed is Folivo's time over
-// the plain control's; at most 1.5 is the target.
+// markers: opening the page, OK and Add/Change Footnote on a marker, each
+// timed alone (what comes before it is done outside the timing) with its
+// layout and paint, beside a plain QTextEdit doing the same work the plain
+// way: the page's own few selections, the markers found by one walk over the
+// text, the text written to disk as durably as the project file, a dialog
+// of the footnote dialog's size and controls opened and closed. The two take turns; the ratio printed is the
+// median of Folivo's times over the plain control's; at most 1.5 is the
+// target.
 //   build/bench/text_page_bench
 #include "platform/core/resource_table.h"
 #include "platform/ui/dialog_units.h"
@@ -15,15 +19,28 @@
 #include "tests/wizard/sheet_fixture.h"
 #include "wizard/text_entry_page.h"
 
+#include <QAbstractButton>
 #include <QApplication>
+#include <QDialog>
+#include <QLabel>
+#include <QPixmap>
+#include <QPushButton>
+#include <QTextBlock>
 #include <QTextEdit>
+#include <QTimer>
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <fcntl.h>
+#include <filesystem>
+#include <functional>
 #include <map>
 #include <string>
+#include <unistd.h>
+#include <vector>
 
 namespace {
 
@@ -70,17 +87,20 @@ struct Wizard {
 };
 
 // The plain control: shown at the text box's size, wrapping as the box
-// wraps a text without spaces, a document of the same text with its markers
-// underlined.
+// wraps a text without spaces.
 struct Plain {
   Plain() {
     edit.resize(DialogUnitsToPixelsX(215), DialogUnitsToPixelsY(150));
     edit.setWordWrapMode(QTextOption::WrapAnywhere);
     edit.show();
-    Load();
   }
-  void Load() {
+  // The text in, each marker underlined through a selection of its own, the
+  // markers found again.
+  void Open() {
     edit.setPlainText(QString::fromLatin1(DigitText().c_str()));
+    // One edit block: the text is laid out once, after the last marker.
+    QTextCursor block(edit.document());
+    block.beginEditBlock();
     for (std::int32_t p : kMarkers) {
       QTextCursor cursor(edit.document());
       cursor.setPosition(p);
@@ -89,102 +109,180 @@ struct Plain {
       format.setFontUnderline(true);
       cursor.mergeCharFormat(format);
     }
+    block.endEditBlock();
+    benchmark::DoNotOptimize(Markers());
   }
-  // Selects every digit 1 to 4 in turn and reads its format.
-  int Scan() {
-    const QString text = edit.toPlainText();
-    int markers = 0;
-    for (int i = 0; i < text.size(); ++i) {
-      if (text[i] < QChar('1') || text[i] > QChar('4'))
-        continue;
-      QTextCursor cursor = edit.textCursor();
-      cursor.setPosition(i);
-      cursor.setPosition(i + 1, QTextCursor::KeepAnchor);
-      edit.setTextCursor(cursor);
-      markers += edit.textCursor().charFormat().fontUnderline() ? 1 : 0;
+  // One walk over the text: the underlined digits 1 to 4.
+  std::vector<int> Markers() const {
+    std::vector<int> found;
+    for (QTextBlock block = edit.document()->begin(); block.isValid(); block = block.next())
+      for (auto it = block.begin(); !it.atEnd(); ++it) {
+        const QTextFragment fragment = it.fragment();
+        if (!fragment.charFormat().fontUnderline())
+          continue;
+        const QString text = fragment.text();
+        for (int i = 0; i < text.size(); ++i)
+          if (text[i] >= QChar('1') && text[i] <= QChar('4'))
+            found.push_back(fragment.position() + i);
+      }
+    return found;
+  }
+  // The markers found, the text read out, the caret put back at the start
+  // as the page leaves it, and the text written beside the old file,
+  // flushed to the disk and renamed over it.
+  void Ok(const std::string& path) {
+    benchmark::DoNotOptimize(Markers());
+    const QByteArray bytes = edit.toPlainText().toLatin1();
+    QTextCursor start = edit.textCursor();
+    start.setPosition(0);
+    edit.setTextCursor(start);
+    const std::string temp = path + ".new";
+    const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    if (fd < 0 || ::write(fd, bytes.data(), static_cast<std::size_t>(bytes.size())) != bytes.size() ||
+        ::fsync(fd) != 0 || ::close(fd) != 0 || ::rename(temp.c_str(), path.c_str()) != 0)
+      std::perror(temp.c_str());
+    const std::string folder = std::filesystem::path(path).parent_path();
+    const int dir = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY);
+    ::fsync(dir);
+    ::close(dir);
+  }
+  // The selection on the last marker, the markers found, and a dialog of
+  // the footnote dialog's size and controls (two texts, a picture, a text
+  // box, six buttons) opened and closed.
+  void Footnote() {
+    QTextCursor cursor = edit.textCursor();
+    cursor.setPosition(60000);
+    cursor.setPosition(60003, QTextCursor::KeepAnchor);
+    edit.setTextCursor(cursor);
+    benchmark::DoNotOptimize(Markers());
+    QDialog dialog(&edit);
+    dialog.setFixedSize(DialogUnitsToPixelsX(337), DialogUnitsToPixelsY(156));
+    const auto place = [](QWidget* widget, int x, int y, int w, int h) {
+      widget->setGeometry(DialogUnitsToPixelsX(x), DialogUnitsToPixelsY(y), DialogUnitsToPixelsX(w),
+                          DialogUnitsToPixelsY(h));
+    };
+    for (int y : {5, 25}) {
+      auto* text = new QLabel(QString(QStringLiteral("some words ")).repeated(11), &dialog);
+      text->setWordWrap(true);
+      place(text, 10, y, 255, 20);
     }
-    return markers;
+    auto* picture = new QLabel(&dialog);
+    QPixmap pixmap(DialogUnitsToPixelsX(57), DialogUnitsToPixelsY(41));
+    pixmap.fill(Qt::darkCyan);
+    picture->setPixmap(pixmap);
+    place(picture, 275, 5, 57, 41);
+    auto* box = new QTextEdit(&dialog);
+    box->setPlainText(QStringLiteral("a source"));
+    place(box, 10, 65, 320, 30);
+    int x = 10;
+    for (const char* label : {"Cut", "Copy", "Paste", "(c)"}) {
+      place(new QPushButton(QString::fromLatin1(label), &dialog), x, 105, 40, 14);
+      x += 50;
+    }
+    auto* ok = new QPushButton(QStringLiteral("OK"), &dialog);
+    ok->setDefault(true);
+    place(ok, 220, 135, 50, 14);
+    place(new QPushButton(QStringLiteral("Cancel"), &dialog), 280, 135, 50, 14);
+    QObject::connect(ok, &QPushButton::clicked, &dialog, &QDialog::accept);
+    QTimer::singleShot(0, ok, &QAbstractButton::click);
+    dialog.exec();
+    edit.setFocus();
   }
   QTextEdit edit;
+  TempDir dir;
 };
 
-std::map<std::string, double>& Seconds() {
-  static std::map<std::string, double> seconds;
-  return seconds;
+struct Figures {
+  double folivo = 0; // median seconds
+  double plain = 0;
+};
+
+std::map<std::string, Figures>& Results() {
+  static std::map<std::string, Figures> results;
+  return results;
 }
 
-template <class Body> void Timed(benchmark::State& state, const char* name, Body&& body) {
-  double total = 0;
+// One side of a comparison: prepare brings it to where the operation
+// starts, outside the timing; run is the operation.
+struct Side {
+  std::function<void()> prepare;
+  std::function<void()> run;
+};
+
+double TimeOnce(const Side& side) {
+  side.prepare();
+  QApplication::processEvents();
+  const auto start = std::chrono::steady_clock::now();
+  side.run();
+  // What the pupil waits for includes the layout and the paint.
+  QApplication::processEvents();
+  return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+double Median(std::vector<double> times) {
+  std::ranges::sort(times);
+  return times.empty() ? 0 : times[times.size() / 2];
+}
+
+// Folivo and the plain control take turns, so that a change in the
+// machine's load falls on both; the figure is Folivo's, the plain control's
+// and the ratio of the medians are counters.
+void TakingTurns(benchmark::State& state, const char* what, const Side& folivo, const Side& plain) {
+  std::vector<double> folivoTimes, plainTimes;
   for (auto _ : state) {
-    const auto start = std::chrono::steady_clock::now();
-    body(state);
-    // What the pupil waits for includes the layout and the paint.
-    QApplication::processEvents();
-    const double took = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    state.SetIterationTime(took);
-    total += took;
+    folivoTimes.push_back(TimeOnce(folivo));
+    plainTimes.push_back(TimeOnce(plain));
+    state.SetIterationTime(folivoTimes.back());
   }
-  Seconds()[name] = total / static_cast<double>(state.iterations());
+  const Figures figures{Median(folivoTimes), Median(plainTimes)};
+  Results()[what] = figures;
+  state.counters["plain_ms"] = figures.plain * 1e3;
+  state.counters["ratio"] = figures.plain > 0 ? figures.folivo / figures.plain : 0;
 }
 
-void BM_Folivo_OpenTextPage(benchmark::State& state) {
+void BM_OpenTextPage(benchmark::State& state) {
   Wizard wizard;
-  Timed(state, "open/folivo", [&](benchmark::State&) { benchmark::DoNotOptimize(&wizard.Open()); });
-}
-
-void BM_Plain_OpenTextPage(benchmark::State& state) {
   Plain plain;
-  Timed(state, "open/plain", [&](benchmark::State&) {
-    plain.Load();
-    benchmark::DoNotOptimize(plain.Scan());
-  });
+  TakingTurns(state, "open",
+              {[&] { wizard.sheet.Sheet().SetActivePage(PAGE_BUILDER); },
+               [&] { benchmark::DoNotOptimize(&wizard.Open()); }},
+              {[&] { plain.edit.clear(); }, [&] { plain.Open(); }});
 }
 
-void BM_Folivo_Ok(benchmark::State& state) {
+void BM_Ok(benchmark::State& state) {
   Wizard wizard;
-  Timed(state, "ok/folivo", [&](benchmark::State& s) {
-    s.PauseTiming();
-    wizard.Store();
-    CTextEntryPage& page = wizard.Open();
-    s.ResumeTiming();
-    page.ClickDlgItem(IDC_ELEMENT_OK);
-  });
-}
-
-void BM_Plain_Ok(benchmark::State& state) {
   Plain plain;
-  Timed(state, "ok/plain", [&](benchmark::State&) {
-    benchmark::DoNotOptimize(plain.Scan());
-    benchmark::DoNotOptimize(plain.edit.toPlainText().toLatin1());
-  });
+  CTextEntryPage* page = nullptr;
+  TakingTurns(state, "ok",
+              {[&] {
+                 wizard.Store();
+                 page = &wizard.Open();
+               },
+               [&] { page->ClickDlgItem(IDC_ELEMENT_OK); }},
+              {[&] { plain.Open(); }, [&] { plain.Ok(plain.dir / "bench.fvw"); }});
 }
 
-void BM_Folivo_AddChangeFootnote(benchmark::State& state) {
+void BM_AddChangeFootnote(benchmark::State& state) {
   Wizard wizard;
   CTextEntryPage& page = wizard.Open();
-  ModalAnswers answers;
-  Timed(state, "footnote/folivo", [&](benchmark::State&) {
-    // The selection holds the last marker: its footnote is changed.
-    answers.Add(ModalAnswers::Click(IDOK));
-    page.m_edit.SetSel(60000, 60003);
-    page.ClickDlgItem(IDC_ADD_FOOTNOTE);
-  });
-  if (answers.unexpected != 0)
-    state.SkipWithError("a dialog was not answered");
-}
-
-void BM_Plain_AddChangeFootnote(benchmark::State& state) {
   Plain plain;
-  Timed(state, "footnote/plain", [&](benchmark::State&) { benchmark::DoNotOptimize(plain.Scan()); });
+  plain.Open();
+  ModalAnswers answers;
+  TakingTurns(state, "footnote",
+              {[&] { answers.Add(ModalAnswers::Click(IDOK)); },
+               [&] {
+                 // The selection holds the last marker: its footnote is changed.
+                 page.m_edit.SetSel(60000, 60003);
+                 page.ClickDlgItem(IDC_ADD_FOOTNOTE);
+               }},
+              {[] {}, [&] { plain.Footnote(); }});
+  if (answers.unexpected != 0 || answers.shown.size() != state.iterations())
+    state.SkipWithError("the footnote dialog was not shown and answered once a run");
 }
 
-// A few runs each: the plain control takes most of a second a run.
-BENCHMARK(BM_Folivo_OpenTextPage)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
-BENCHMARK(BM_Plain_OpenTextPage)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
-BENCHMARK(BM_Folivo_Ok)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
-BENCHMARK(BM_Plain_Ok)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
-BENCHMARK(BM_Folivo_AddChangeFootnote)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
-BENCHMARK(BM_Plain_AddChangeFootnote)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_OpenTextPage)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Ok)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_AddChangeFootnote)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 } // namespace
 
@@ -203,12 +301,9 @@ int main(int argc, char** argv) {
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();
   g_project = nullptr;
-  for (const char* what : {"open", "ok", "footnote"}) {
-    const double folivo = Seconds()[std::string(what) + "/folivo"];
-    const double plain = Seconds()[std::string(what) + "/plain"];
-    if (plain > 0)
-      std::printf("%-8s Folivo %8.2f ms, plain QTextEdit %8.2f ms, ratio %.3f (target <= 1.5)\n", what,
-                  folivo * 1e3, plain * 1e3, folivo / plain);
-  }
+  for (const auto& [what, figures] : Results())
+    if (figures.plain > 0)
+      std::printf("%-8s Folivo %8.2f ms, plain QTextEdit %8.2f ms, ratio %.2f (target <= 1.5)\n",
+                  what.c_str(), figures.folivo * 1e3, figures.plain * 1e3, figures.folivo / figures.plain);
   return 0;
 }

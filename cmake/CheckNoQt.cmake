@@ -1,6 +1,6 @@
 # The core must build without any GUI toolkit: fail the configure step when a
 # target reaches a Qt library through its link dependencies.
-function(_folivo_collect_links target out)
+function(_folivo_collect_links root target path out)
   set(seen ${${out}})
   if(NOT TARGET ${target} OR ${target} IN_LIST seen)
     return()
@@ -16,9 +16,10 @@ function(_folivo_collect_links target out)
     if(libs)
       foreach(lib IN LISTS libs)
         if(lib MATCHES "Qt[0-9]*::|libQt|Qt6")
-          message(FATAL_ERROR "${target} must not link Qt, but reaches ${lib}")
+          message(FATAL_ERROR "${root} must not link Qt, but reaches ${lib} through ${path} -> ${lib}: "
+                              "keep Qt in platform/ui, wizard and viewer (docs/architecture.md)")
         endif()
-        _folivo_collect_links(${lib} seen)
+        _folivo_collect_links(${root} ${lib} "${path} -> ${lib}" seen)
       endforeach()
     endif()
   endforeach()
@@ -27,5 +28,5 @@ endfunction()
 
 function(folivo_check_no_qt target)
   set(seen "")
-  _folivo_collect_links(${target} seen)
+  _folivo_collect_links(${target} ${target} ${target} seen)
 endfunction()

@@ -39,21 +39,37 @@ struct MarkupBytes {
 #endif
 };
 
-// Line-break bytes of an element text.
-struct LineBreakBytes {
-  static bool Contains(char c) { return c == '\r' || c == '\n'; }
+// The Windows-1252 letters past ASCII (0x80 to 0xFF): the bytes of an
+// element text that a page writes as UTF-8.
+struct HighBytes {
+  static bool Contains(char c) { return static_cast<unsigned char>(c) >= 0x80; }
+#if defined(__SSE2__)
+  static unsigned Matches(__m128i block) {
+    return static_cast<unsigned>(_mm_movemask_epi8(block));
+  }
+#endif
+#if FOLIVO_SCAN_AVX2
+  __attribute__((target("avx2"))) static unsigned Matches(__m256i block) {
+    return static_cast<unsigned>(_mm256_movemask_epi8(block));
+  }
+#endif
+};
+
+// What stops the copy of text 1 or 2: a line break or a letter past ASCII.
+struct LineBreakOrHighBytes {
+  static bool Contains(char c) { return c == '\r' || c == '\n' || HighBytes::Contains(c); }
 #if defined(__SSE2__)
   static unsigned Matches(__m128i block) {
     const __m128i hits =
         _mm_or_si128(_mm_cmpeq_epi8(block, _mm_set1_epi8('\r')), _mm_cmpeq_epi8(block, _mm_set1_epi8('\n')));
-    return static_cast<unsigned>(_mm_movemask_epi8(hits));
+    return static_cast<unsigned>(_mm_movemask_epi8(_mm_or_si128(hits, block)));
   }
 #endif
 #if FOLIVO_SCAN_AVX2
   __attribute__((target("avx2"))) static unsigned Matches(__m256i block) {
     const __m256i hits = _mm256_or_si256(_mm256_cmpeq_epi8(block, _mm256_set1_epi8('\r')),
                                          _mm256_cmpeq_epi8(block, _mm256_set1_epi8('\n')));
-    return static_cast<unsigned>(_mm256_movemask_epi8(hits));
+    return static_cast<unsigned>(_mm256_movemask_epi8(_mm256_or_si256(hits, block)));
   }
 #endif
 };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/core/code_page.h"
 #include "project/byte_scan.h"
 
 #include <algorithm>
@@ -56,4 +57,43 @@ std::size_t PutBytesUntil(std::vector<char>& html, char** cursor, const char* by
       break;
   }
   return done;
+}
+
+// The UTF-8 form of a Windows-1252 byte past ASCII: two or three bytes.
+struct Utf8Letter {
+  char bytes[3];
+  unsigned char size;
+};
+
+constexpr Utf8Letter Utf8OfAnsiByte(unsigned char byte) {
+  const char32_t c = Cp1252ToUnicode(byte);
+  if (c < 0x800)
+    return {{static_cast<char>(0xC0 | c >> 6), static_cast<char>(0x80 | (c & 0x3F)), 0}, 2};
+  return {{static_cast<char>(0xE0 | c >> 12), static_cast<char>(0x80 | (c >> 6 & 0x3F)),
+           static_cast<char>(0x80 | (c & 0x3F))},
+          3};
+}
+
+// Writes one byte of an element text: a Windows-1252 letter past ASCII as
+// UTF-8, any other byte as it is.
+inline void PutAnsiByte(std::vector<char>& html, char** cursor, char byte) {
+  const auto b = static_cast<unsigned char>(byte);
+  if (b < 0x80) {
+    PutBytes(html, cursor, &byte, 1);
+    return;
+  }
+  const Utf8Letter letter = Utf8OfAnsiByte(b);
+  // At the page limit a letter is dropped whole, never cut.
+  if (letter.size <= Room(html, *cursor) || MakeRoom(html, cursor, letter.size) >= letter.size)
+    PutBytes(html, cursor, letter.bytes, letter.size);
+}
+
+// Writes an element text (Windows-1252) as UTF-8, every other byte as it is.
+inline void PutAnsiText(std::vector<char>& html, char** cursor, std::string_view text) {
+  std::size_t i = 0;
+  while (i < text.size()) {
+    i += PutBytesUntil<HighBytes>(html, cursor, text.data() + i, text.size() - i);
+    if (i < text.size())
+      PutAnsiByte(html, cursor, text[i++]);
+  }
 }

@@ -16,12 +16,15 @@ std::string_view ElementBytes(const PageRecord& page, int id) {
   return {page.Text(id), static_cast<std::size_t>(size)};
 }
 
-// The anchor literal for footnote number n; numbers past 8 take the same form.
+// The anchor for footnote number n; numbers past 8 take the same form. Its
+// id is where the footnote's way back leads.
 void WriteAnchor(std::vector<char>& html, char** cursor, int n) {
   char digits[12];
   const auto end = std::to_chars(digits, digits + sizeof digits, n).ptr;
   const std::string_view number(digits, static_cast<std::size_t>(end - digits));
-  PutBytes(html, cursor, "<SUP><A HREF=\"#footnote");
+  PutBytes(html, cursor, "<SUP><A ID=\"mark");
+  PutBytes(html, cursor, number);
+  PutBytes(html, cursor, "\" HREF=\"#footnote");
   PutBytes(html, cursor, number);
   PutBytes(html, cursor, "\">");
   PutBytes(html, cursor, number);
@@ -48,10 +51,12 @@ void WriteParagraphs(CWebProject& project, char** cursor, int id) {
     if (mark)
       stop = static_cast<std::size_t>(marks[k]);
     while (i < stop) {
-      i += PutBytesUntil<LineBreakBytes>(page.m_html, cursor, text.data() + i, stop - i);
+      i += PutBytesUntil<LineBreakOrHighBytes>(page.m_html, cursor, text.data() + i, stop - i);
       if (i >= stop)
         break;
-      if (text[i] == '\r') {
+      if (HighBytes::Contains(text[i])) {
+        PutAnsiByte(page.m_html, cursor, text[i]);
+      } else if (text[i] == '\r') {
         project.WriteParaClose(cursor);
         project.WriteParaOpen(cursor);
         // The line feed of a CR LF pair writes nothing either.
@@ -88,7 +93,7 @@ void CWebProject::WriteElement(char** cursor, std::int16_t id) {
     return;
   }
   if (id >= 0 && id < kElementCount) {
-    PutBytes(html, cursor, ElementBytes(CurrentPage(), id));
+    PutAnsiText(html, cursor, ElementBytes(CurrentPage(), id));
     return;
   }
   switch (id) {
@@ -97,25 +102,25 @@ void CWebProject::WriteElement(char** cursor, std::int16_t id) {
   case ELEMENT_PAGE3_HEADLINE: {
     const int page = id - ELEMENT_PAGE1_HEADLINE;
     const PageRecord& other = m_pages[static_cast<std::size_t>(page)];
-    PutBytes(html, cursor,
-             other.IsPresent(ELEMENT_HEADLINE) ? ElementBytes(other, ELEMENT_HEADLINE)
-                                               : GetPlaceholderText(page));
+    PutAnsiText(html, cursor,
+                other.IsPresent(ELEMENT_HEADLINE) ? ElementBytes(other, ELEMENT_HEADLINE)
+                                                  : GetPlaceholderText(page));
     break;
   }
   case ELEMENT_PAGE1_AUTHOR:
-    PutBytes(html, cursor, ElementBytes(m_pages[0], ELEMENT_AUTHOR));
+    PutAnsiText(html, cursor, ElementBytes(m_pages[0], ELEMENT_AUTHOR));
     break;
   case ELEMENT_PAGE1_DATE:
-    PutBytes(html, cursor, ElementBytes(m_pages[0], ELEMENT_DATE));
+    PutAnsiText(html, cursor, ElementBytes(m_pages[0], ELEMENT_DATE));
     break;
   case ELEMENT_PAGE1_TITLE:
   case ELEMENT_PAGE2_TITLE:
   case ELEMENT_PAGE3_TITLE: {
     const int page = id - ELEMENT_PAGE1_TITLE;
     const PageRecord& other = m_pages[static_cast<std::size_t>(page)];
-    PutBytes(html, cursor,
-             other.IsPresent(ELEMENT_TITLE1) ? ElementBytes(other, ELEMENT_TITLE1)
-                                             : GetPlaceholderText(3 + page));
+    PutAnsiText(html, cursor,
+                other.IsPresent(ELEMENT_TITLE1) ? ElementBytes(other, ELEMENT_TITLE1)
+                                                : GetPlaceholderText(3 + page));
     break;
   }
   default:

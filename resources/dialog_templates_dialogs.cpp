@@ -9,9 +9,7 @@ constexpr unsigned kShortRich = kStyleMultiline | kStyleAutoVScroll | kStyleBord
 
 constexpr ControlTemplate kCaption[] = {
     {IDC_TEXT2, Text,
-     "Use the caption to show who owns the picture and its copyright date (the \xA9 button adds the "
-     "copyright "
-     "sign), or to tell in a few words what the picture shows.",
+     "Use the caption to show who owns the picture and its copyright date (the \xA9 button adds the copyright sign), or to tell in a few words what the picture shows.",
      10, 5, 225, 25},
     {IDC_TEXT1, Text, "Type a caption, then click OK.", 10, 35, 185, 10},
     {IDC_CAPTION_FRAME, EtchedFrame, "", 245, 5, 85, 45},
@@ -29,13 +27,10 @@ constexpr ControlTemplate kCaption[] = {
 
 constexpr ControlTemplate kFootnote[] = {
     {IDC_TEXT2, Text,
-     "A footnote shows where a quote comes from or tells the reader more. Type the footnote into the box "
-     "below, then click OK.",
+     "A footnote shows where a quote comes from or tells the reader more. Type the footnote into the box below, then click OK.",
      10, 5, 260, 20},
     {IDC_TEXT3, Text,
-     "The \xA9 button adds the copyright sign. The footnote goes at the bottom of your web page, and its "
-     "number "
-     "shows in your text as a link.",
+     "The \xA9 button adds the copyright sign. The footnote goes at the bottom of your web page, and its number shows in your text as a link.",
      10, 25, 255, 25},
     {IDC_BANNER, Bitmap, "", 275, 5, 57, 41},
     {kNoId, HorzLine, "", 10, 55, 320, 1},
@@ -53,8 +48,7 @@ constexpr ControlTemplate kFootnote[] = {
 // texts 101 high, buttons at y 80. Button 1 is the default everywhere.
 constexpr ControlTemplate kPage1Empty[] = {
     {IDC_TEXT2, Text,
-     "None of the elements on your first page is completed yet. You need to complete at least one element "
-     "before you can go on.",
+     "None of the elements on your first page is completed yet. You need to complete at least one element before you can go on.",
      10, 10, 220, 25},
     {IDC_TEXT3, Text, "Would you like to go back to complete some elements, or quit the program?", 10, 40,
      220, 25},
@@ -65,9 +59,7 @@ constexpr ControlTemplate kPage1Empty[] = {
 
 constexpr ControlTemplate kPage1Partial[] = {
     {IDC_TEXT2, Text,
-     "Not all the elements of Web page 1 are completed. You can continue to Web page 2, or go back and "
-     "finish "
-     "Web page 1.",
+     "Not all the elements of Web page 1 are completed. You can continue to Web page 2, or go back and finish Web page 1.",
      10, 10, 220, 25},
     {kNoId, HorzLine, "", 5, 40, 230, 1},
     {IDOK, DefPushButton, "Continue", 185, 50, 50, 14, kTab},
@@ -96,9 +88,7 @@ constexpr ControlTemplate kPage2Complete[] = {
 
 constexpr ControlTemplate kPage2Partial[] = {
     {IDC_TEXT2, Text,
-     "Not all the elements of Web page 2 are completed. You can continue to Web page 3, or go back and "
-     "finish "
-     "Web page 2.",
+     "Not all the elements of Web page 2 are completed. You can continue to Web page 3, or go back and finish Web page 2.",
      10, 10, 220, 25},
     {kNoId, HorzLine, "", 5, 40, 230, 1},
     {IDOK, DefPushButton, "Continue", 185, 50, 50, 14, kTab},
@@ -107,9 +97,7 @@ constexpr ControlTemplate kPage2Partial[] = {
 
 constexpr ControlTemplate kPage2Empty[] = {
     {IDC_TEXT2, Text,
-     "None of the elements on Web page 2 is completed. You need to complete at least one element before you "
-     "can "
-     "start Web page 3.",
+     "None of the elements on Web page 2 is completed. You need to complete at least one element before you can start Web page 3.",
      10, 10, 220, 25},
     {IDC_TEXT3, Text,
      "Would you like to go back to complete some elements, or are you finished working on your Web pages?",

@@ -17,8 +17,7 @@ constexpr ControlTemplate kWelcome[] = {
     {IDC_MODIFY_PROJECT_PICTURE, Bitmap, "", 175, 147, 60, 50},
     {IDC_TEXT1, Text, "Welcome to Folivo, a tool that helps you easily make Web pages.", 0, 50, 140, 20},
     {IDC_TEXT3, Text,
-     "You can show the pages to your friends and family, hand them in to your teacher on a diskette, or even "
-     "post them on the World Wide Web or through your ISP (Internet Service Provider).",
+     "You can show the pages to your friends and family, hand them in to your teacher on a diskette, or even post them on the World Wide Web or through your ISP (Internet Service Provider).",
      0, 75, 135, 42},
     {IDC_NEW_PROJECT_CAPTION, Text, "Make a New Project ", 247, 75, 128, 14},
     {IDC_NEW_PROJECT_TEXT, Text, "If you want to use Folivo to make a new Web page, click this button.", 247,
@@ -46,13 +45,10 @@ constexpr ControlTemplate kNameProject[] = {
      "Before you start, your project needs a name. The wizard then makes a folder and a project file for it.",
      0, 50, 150, 30},
     {IDC_TEXT4, Text,
-     "Folivo will automatically save your project file, web pages, and pictures into your folder, so "
-     "that "
-     "you do not accidentally lose your work.",
+     "Folivo will automatically save your project file, web pages, and pictures into your folder, so that you do not accidentally lose your work.",
      0, 105, 150, 35},
     {IDC_TEXT1, Text,
-     "For example, if your pages are about your hobby, use your first name and the hobby, such as AnnaHorses "
-     "or TomDinosaurs.",
+     "For example, if your pages are about your hobby, use your first name and the hobby, such as AnnaHorses or TomDinosaurs.",
      0, 170, 150, 25},
     {IDC_TEXT2, Text,
      "Save your project using a name that will help you remember what the Web pages are about.", 0, 145, 150,
@@ -80,8 +76,7 @@ constexpr ControlTemplate kProjectType[] = {
     {IDC_TEXT3, Text, "Folivo allows you to choose from three types of projects.", 0, 50, 130, 20},
     {IDC_TEXT2, Text, "\x95 Report\n\x95 Newsletter\n\x95 Personal", 0, 75, 130, 25},
     {IDC_TEXT4, Text,
-     "To view sample web pages for a type of project, select a project type, then click the View Example "
-     "button.",
+     "To view sample web pages for a type of project, select a project type, then click the View Example button.",
      0, 105, 130, 25},
 };
 
@@ -102,9 +97,7 @@ constexpr ControlTemplate kFinish[] = {
      "To view them in your own browser, just locate the folder above, and open one of the pages.", 170, 104,
      205, 18},
     {IDC_TEXT5, Text,
-     "You can show your pages to your family and friends right from the hard drive. You can also save them "
-     "onto "
-     "a diskette to hand in to your teacher: put a diskette in the drive and click Save to Diskette.",
+     "You can show your pages to your family and friends right from the hard drive. You can also save them onto a diskette to hand in to your teacher: put a diskette in the drive and click Save to Diskette.",
      170, 124, 205, 34},
     {IDC_TEXT4, Text, "You can even publish your web on the Internet! ", 170, 160, 205, 10},
     {IDC_TEXT7, Text, "To do so, contact your Internet Service Provider (ISP) for instructions.", 170, 171,
@@ -117,9 +110,7 @@ constexpr ControlTemplate kPageBuilder[] = {
     {IDC_PAGE_DIAGRAM, SunkenBitmap, "", 150, 45, 218, 174},
     {IDC_TEXT3, Text, "", 0, 50, 130, 20},
     {IDC_TEXT2, Text,
-     "Begin by clicking any part of the page picture. A page opens where you can fill in that part of your "
-     "web "
-     "page.",
+     "Begin by clicking any part of the page picture. A page opens where you can fill in that part of your web page.",
      0, 75, 130, 35},
     {IDC_TEXT1, Text, "To see the Web page you're creating, click View Page.", 0, 115, 130, 20},
     {IDC_TEXT4, Text, "When you've completed all Web page elements, click Next.", 0, 140, 130, 20},
@@ -176,8 +167,7 @@ constexpr ControlTemplate kHeaderPage[] = {
     {IDC_BANNER, Bitmap, "", 0, 0, 297, 41},
     {IDC_CORNER_PICTURE, Bitmap, "", 80, 50, 67, 77},
     {IDC_TEXT4, Text,
-     "What you type here goes into the header at the top of your web page. You don't have to fill in every "
-     "box.",
+     "What you type here goes into the header at the top of your web page. You don't have to fill in every box.",
      0, 50, 75, 60},
     {IDC_TEXT3, Text, "Type the information you want, then click OK.", 0, 115, 75, 25},
     {kNoId, VertLine, "", 160, 45, 1, 175},
@@ -229,9 +219,7 @@ constexpr ControlTemplate kPicturePage[] = {
      160, 150, 20},
     {IDC_TEXT7, Text, "Pictures must be .gif, .jpg or .bmp files.", 0, 185, 150, 20},
     {IDC_FRAME_HINT, Text,
-     "The frame shows a small copy of your picture. Click OK, then View Page on the page builder, to see it "
-     "on "
-     "your web page.",
+     "The frame shows a small copy of your picture. Click OK, then View Page on the page builder, to see it on your web page.",
      175, 50, 200, 20},
     {IDC_PICTURE_FRAME, EtchedFrame, "", 170, 75, 205, 125},
     {IDC_CLEAR_PICTURE, PushButton, "Clear", 170, 205, 40, 14, kTab},
@@ -255,9 +243,7 @@ constexpr ControlTemplate kBeforeStart[] = {
     {IDC_TEXT1, Text, "Before you start to make your web pages, you'll need to make a few decisions:", 170,
      50, 195, 15},
     {IDC_TEXT3, Text,
-     "Folivo helps you make three web pages that are linked together. You make them in order: page one "
-     "before "
-     "page two, and page two before page three. You can always add a page or change one later.",
+     "Folivo helps you make three web pages that are linked together. You make them in order: page one before page two, and page two before page three. You can always add a page or change one later.",
      0, 145, 145, 55},
     {IDC_TEXT4, Text, "What topic will your Web pages be about?", 185, 75, 175, 10},
     {IDC_BANNER, Bitmap, "", 0, 0, 275, 41},
@@ -265,17 +251,13 @@ constexpr ControlTemplate kBeforeStart[] = {
     {IDC_TOPIC_PICTURE, Bitmap, "", 20, 50, 93, 83},
     {kNoId, Text, "What information do you want on each page?", 185, 90, 175, 8},
     {kNoId, Text,
-     "Which pictures, captions and texts do you want on your pages? Know where to find them before you "
-     "start.",
+     "Which pictures, captions and texts do you want on your pages? Know where to find them before you start.",
      185, 105, 170, 30},
     {kNoId, Text, "\x95", 175, 75, 8, 8},
     {kNoId, Text, "\x95", 175, 90, 8, 8},
     {kNoId, Text, "\x95", 175, 105, 8, 8},
     {kNoId, Text,
-     "The law says you may not publish other people's materials without their permission, and that includes "
-     "encyclopedias. Pages on the Internet must not contain anyone else's texts, pictures or "
-     "other "
-     "materials.",
+     "The law says you may not publish other people's materials without their permission, and that includes encyclopedias. Pages on the Internet must not contain anyone else's texts, pictures or other materials.",
      180, 165, 185, 40},
     {kNoId, GroupBox, "Notice", 165, 150, 205, 65},
 };

@@ -7,7 +7,7 @@
 #include <iterator>
 
 namespace {
-// Sorted by id.
+// Sorted by id, as the ids stand in string_ids.h.
 constexpr ResString kStrings[] = {
     {IDS_FINISH_LOCATION, "They are located in: "},
     {IDS_PRINT_FOOTER, "Made with Folivo. Ask before you copy someone else's work."},
@@ -22,8 +22,7 @@ constexpr ResString kStrings[] = {
     {IDS_NO_CLIPBOARD_IMAGE, "There is not an image on the clipboard."},
     {IDS_CLIPBOARD_CONVERT_FAILED, "Sorry, the clipboard image could not be converted."},
     {IDS_CLIPBOARD_IMAGE_TOO_LARGE,
-     "The picture on the clipboard is too large to paste. Make it smaller in a drawing program, then copy it "
-     "again."},
+     "The picture on the clipboard is too large to paste. Make it smaller in a drawing program, then copy it again."},
     {IDS_PICTURES_MISSING,
      "One or more of the web pictures could not be found. Please select the picture again."},
     {IDS_FILE_CORRUPTED, "Sorry, the file is out-of-date or has been corrupted."},
@@ -53,8 +52,8 @@ constexpr ResString kStrings[] = {
     {IDS_PROJECT_FILTER, "Folivo documents (*.fvw)|*.fvw||"},
     {IDS_TEXT_FILTER,
      "Documents (*.txt;*.rtf)|*.txt;*.rtf|Text Documents (*.txt)|*.txt|Rich Text Format (*.rtf)|*.rtf|"},
-    {IDS_PICTURE_FILTER, "Pictures (*.bmp;*.gif;*.jpg)|*.bmp;*.gif;*.jpg|BMP Files (*.bmp)|*.bmp|GIF Files "
-                         "(*.gif)|*.gif|JPEG Files (*.jpg)|*.jpg|"},
+    {IDS_PICTURE_FILTER,
+     "Pictures (*.bmp;*.gif;*.jpg)|*.bmp;*.gif;*.jpg|BMP Files (*.bmp)|*.bmp|GIF Files (*.gif)|*.gif|JPEG Files (*.jpg)|*.jpg|"},
     {IDS_FOOTNOTE_NO_ROOM,
      "Sorry, this text area is full, so no footnote can be added. Remove some text first."},
     // The finish page in place of its congratulation when the pages could
@@ -62,12 +61,15 @@ constexpr ResString kStrings[] = {
     {IDS_FINISH_NOT_SAVED, "Sorry, your web pages could not be saved. %1"},
     // A confirmed exit whose save failed.
     {IDS_LEAVE_WITHOUT_SAVING,
-     "%1\n\nDo you want to leave Folivo without saving? What is on the disk stays as it "
-     "was saved last."},
+     "%1\n\nDo you want to leave Folivo without saving? What is on the disk stays as it was saved last."},
+    {IDS_VIEWER_TITLE, "Folivo Viewer"},
     {IDS_APP_TITLE, "Folivo"},
 };
 
-static_assert(std::ranges::is_sorted(kStrings, {}, &ResString::id));
+// LoadResString searches the table by halves.
+static_assert(
+    std::ranges::is_sorted(kStrings, {}, &ResString::id),
+    "the string table is out of order: put each entry where its id belongs, so that the ids of kStrings ascend as in resources/string_ids.h");
 } // namespace
 
 std::string LoadResString(unsigned id) {

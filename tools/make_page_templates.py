@@ -72,15 +72,28 @@ def links(page, heading):
 
 
 def notes(heading):
-    """The footnotes, each with a way back. The marks in the text carry no
-    id, so the way back leads to the start of the texts."""
+    """The footnotes, each with a way back to its own mark: the program
+    gives the n-th mark of a page the id "markn"."""
     if not heading:
         return ""
     items = "".join(
-        f'{{F{n}<li id="footnote{n}">? <a class="back" href="#text">Back to the text</a></li>\n}}'
+        f'{{F{n}<li id="footnote{n}">? <a class="back" href="#mark{n}">Back to the text</a></li>\n}}'
         for n in range(1, 9)
     )
     return f'[F1<section class="notes"><h2>{heading}</h2>\n<ol>\n{items}</ol>\n</section>\n]'
+
+
+def headings(page):
+    """The page's h1: the headline or, without one, title 1 or the page's
+    name. The codes cannot test for a missing element, so each is written
+    when present and the style sheet keeps only the first: a stand-in
+    (class fallback-headline) is read by screen readers only and takes no
+    place, and every h1 after the first is hidden from everyone."""
+    return (
+        "{H3<h1>?</h1>}"
+        '{T1<h1 class="fallback-headline">?</h1>}'
+        f'<h1 class="fallback-headline">Page {page}</h1>'
+    )
 
 
 def page_template(style, page):
@@ -89,7 +102,7 @@ def page_template(style, page):
         "<!DOCTYPE html>\n"
         '<html lang="en">\n'
         "<head>\n"
-        '<meta charset="windows-1252">\n'
+        '<meta charset="utf-8">\n'
         '<meta name="viewport" content="width=device-width, initial-scale=1">\n'
         f"<title>{{H3? - }}Page {page}</title>\n"
         f'<link rel="stylesheet" href="{css}">\n'
@@ -97,11 +110,11 @@ def page_template(style, page):
         f'<body class="{kind} page{page}">\n'
         '<div class="sheet">\n'
         f'<header class="masthead">{top}'
-        "{H3<h1>?</h1>}"
+        f"{headings(page)}"
         '<p class="byline">{H1<span class="author">By ?</span>}{H2<span class="date">?</span>}</p>'
         "</header>\n"
         f"{links(page, nav)}"
-        '<main id="text">\n'
+        "<main>\n"
         f"{section(1)}{section(2)}{notes(notes_heading)}"
         "</main>\n"
         f'<footer class="foot">{bottom}<p>Made with Folivo</p></footer>\n'

@@ -1,5 +1,7 @@
 // folivo-viewer: shows the pages the wizard asks for (see viewer_window.h).
-#include "project/page_viewer.h"
+#include "platform/core/viewer_protocol.h"
+#include "resources/string_ids.h"
+#include "resources/string_table.h"
 #include "viewer/viewer_endpoint.h"
 #include "viewer/viewer_window.h"
 
@@ -53,7 +55,7 @@ int main(int argc, char** argv) {
   qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
   QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
   QApplication app(argc, argv);
-  QApplication::setApplicationName(QStringLiteral("Folivo Viewer"));
+  QApplication::setApplicationName(QString::fromLatin1(LoadResString(IDS_VIEWER_TITLE)));
 
   // Registered before the engine starts, so the wizard finds the viewer and
   // sends its request while the engine is still getting ready.

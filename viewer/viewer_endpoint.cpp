@@ -1,6 +1,6 @@
 #include "viewer/viewer_endpoint.h"
 
-#include "project/page_viewer.h"
+#include "platform/core/viewer_protocol.h"
 #include "viewer/viewer_request.h"
 
 #include <QCoreApplication>

@@ -1,7 +1,7 @@
 #include "viewer/viewer_request.h"
 
 #include "platform/core/temp_folder.h"
-#include "project/page_viewer.h"
+#include "platform/core/viewer_protocol.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>

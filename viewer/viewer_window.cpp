@@ -1,6 +1,8 @@
 #include "viewer/viewer_window.h"
 
-#include "project/page_viewer.h"
+#include "platform/core/viewer_protocol.h"
+#include "resources/string_ids.h"
+#include "resources/string_table.h"
 #include "viewer/viewer_placement.h"
 
 #include <QFile>
@@ -34,7 +36,7 @@ ViewerWindow::ViewerWindow(QWidget* parent) : QWebEngineView(parent) {
   connect(page(), &QWebEnginePage::newWindowRequested, this,
           [this](QWebEngineNewWindowRequest& request) { load(request.requestedUrl()); });
   connect(this, &QWebEngineView::titleChanged, this, &ViewerWindow::OnTitleChanged);
-  setWindowTitle(QStringLiteral("Folivo Viewer"));
+  setWindowTitle(QString::fromLatin1(LoadResString(IDS_VIEWER_TITLE)));
   resize(kViewerPreferredSize);
 }
 

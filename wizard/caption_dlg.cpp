@@ -82,14 +82,7 @@ void CCaptionDlg::OnPaste() {
 }
 
 void CCaptionDlg::OnCopyright() {
-  CRichEditCtrl* box = TextBox();
-  if (box == nullptr)
-    return;
-  GotoDlgCtrl(box);
-  CHARRANGE selection{};
-  box->GetSel(selection);
-  box->SetSel(selection.cpMax, selection.cpMax);
-  box->ReplaceSel("\xA9", false);
+  RunEditCommand(*this, TextBox(), EditCommand::CopyrightSign);
 }
 
 void CCaptionDlg::OnPaint() {

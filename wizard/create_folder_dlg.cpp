@@ -62,14 +62,14 @@ BOOL CCreateFolderDlg::OnInitDialog() {
   if (!dialog)
     return result;
   dialog->setWindowTitle(FromAnsi(LoadResString(IDS_CREATE_FOLDER)));
-  for (int id : {1089, 1136})
+  for (int id : {stc2, cmb1})
     if (QWidget* item = GetCommonDialogItem(id))
       item->hide();
-  if (auto* label = qobject_cast<QLabel*>(GetCommonDialogItem(1090))) {
+  if (auto* label = qobject_cast<QLabel*>(GetCommonDialogItem(stc3))) {
     label->setText(FromAnsi(LoadResString(IDS_FOLDER_NAME)));
     label->setMinimumWidth(label->sizeHint().width() + 20);
   }
-  auto* edit = qobject_cast<QLineEdit*>(GetCommonDialogItem(1152));
+  auto* edit = qobject_cast<QLineEdit*>(GetCommonDialogItem(edt1));
   if (edit)
     edit->move(edit->pos() + QPoint(5, 0));
   // The dialog names a new folder: a typed name of a folder that is already

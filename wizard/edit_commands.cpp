@@ -17,5 +17,12 @@ void RunEditCommand(CTemplateSurface& surface, CRichEditCtrl* field, EditCommand
   case EditCommand::Paste:
     field->Paste();
     break;
+  case EditCommand::CopyrightSign: {
+    CHARRANGE selection{};
+    field->GetSel(selection);
+    field->SetSel(selection.cpMax, selection.cpMax);
+    field->ReplaceSel("\xA9", false);
+    break;
+  }
   }
 }

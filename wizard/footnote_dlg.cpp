@@ -67,10 +67,5 @@ void CFootnoteDlg::OnPaste() {
 }
 
 void CFootnoteDlg::OnCopyright() {
-  CRichEditCtrl& box = Box();
-  GotoDlgCtrl(&box);
-  CHARRANGE selection;
-  box.GetSel(selection);
-  box.SetSel(selection.cpMax, selection.cpMax);
-  box.ReplaceSel("\xA9", false);
+  RunEditCommand(*this, &Box(), EditCommand::CopyrightSign);
 }

@@ -20,7 +20,9 @@ public:
     m_edit.SetRedraw(false);
   }
   ~SelectionGuard() {
-    m_edit.setTextCursor(m_cursor);
+    // Putting a cursor back lays out its line again: only when it moved.
+    if (m_edit.textCursor() != m_cursor)
+      m_edit.setTextCursor(m_cursor);
     m_edit.SetRedraw(true);
     m_edit.viewport()->update();
   }

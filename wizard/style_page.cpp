@@ -14,7 +14,7 @@
 
 namespace {
 // The picture controls of styles 0, 1 and 2.
-constexpr int kStyleControls[] = {1011, 1012, 1204};
+constexpr int kStyleControls[] = {IDC_STYLE1, IDC_STYLE2, IDC_STYLE3};
 // Letter of each project type in its style pictures' names.
 constexpr char kTypeLetters[] = {'R', 'N', 'P'};
 } // namespace

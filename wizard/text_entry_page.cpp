@@ -181,10 +181,10 @@ void CTextEntryPage::OnOkButton() {
   PageRecord& page = g_project->CurrentPage();
   const auto index = static_cast<std::size_t>(element);
   m_edit.SetRedraw(false);
-  m_edit.SetSel(0, -1);
+  // The whole text, read without selecting it: a selection's end lays out
+  // the whole text first.
   char* buffer = page.m_elementText[index].get();
-  const std::int32_t n = m_edit.GetSelText(buffer, ElementCapacity(element));
-  buffer[n] = '\0';
+  const std::int32_t n = m_edit.GetWindowText(buffer, ElementCapacity(element));
   page.m_elementLength[index] = n + 1;
   m_edit.SetSel(0, 0);
   m_edit.EmptyUndoBuffer();

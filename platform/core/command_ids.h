@@ -15,5 +15,14 @@ enum : int {
   ID_WIZFINISH = 0x3025,
 };
 
+// The controls of the platform's file dialogs: file-type label and list,
+// file-name label and box.
+enum : int {
+  stc2 = 0x441,
+  stc3 = 0x442,
+  cmb1 = 0x470,
+  edt1 = 0x480,
+};
+
 // The framework's Help command.
 inline constexpr unsigned ID_HELP = 57670;

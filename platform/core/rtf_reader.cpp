@@ -1,5 +1,7 @@
 #include "platform/core/rtf_reader.h"
 
+#include "platform/core/code_page.h"
+
 #include <algorithm>
 #include <iterator>
 #include <map>
@@ -471,14 +473,6 @@ private:
 };
 
 } // namespace
-
-char32_t Cp1252ToUnicode(unsigned char byte) {
-  static constexpr char16_t kHigh[32] = {0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
-                                         0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F,
-                                         0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
-                                         0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
-  return byte >= 0x80 && byte < 0xA0 ? kHigh[byte - 0x80] : char32_t(byte);
-}
 
 std::optional<RtfDocument> ReadRtf(std::string_view data) {
   std::size_t start = data.find_first_not_of(" \t\r\n");

@@ -65,6 +65,3 @@ struct RtfDocument {
 // an unclosed group ends with the data. Returns nothing when the data does
 // not start with "{\rtf"; it never fails otherwise.
 std::optional<RtfDocument> ReadRtf(std::string_view data);
-
-// The Unicode character of a Windows-1252 byte.
-char32_t Cp1252ToUnicode(unsigned char byte);

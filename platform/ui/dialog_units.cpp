@@ -33,8 +33,8 @@ int DialogUnitsToPixelsY(int du) {
 }
 
 QRect DialogUnitsToPixels(int x, int y, int width, int height) {
-  return {DialogUnitsToPixelsX(x), DialogUnitsToPixelsY(y), DialogUnitsToPixelsX(width),
-          DialogUnitsToPixelsY(height)};
+  const int left = DialogUnitsToPixelsX(x), top = DialogUnitsToPixelsY(y);
+  return {left, top, DialogUnitsToPixelsX(x + width) - left, DialogUnitsToPixelsY(y + height) - top};
 }
 
 QFont DialogFont() {

@@ -8,6 +8,9 @@
 // x pixels = du * 6 / 4, y pixels = du * 13 / 8, rounded to nearest.
 int DialogUnitsToPixelsX(int du);
 int DialogUnitsToPixelsY(int du);
+// A rectangle's edges are rounded, not its size: a control that ends where
+// the template or another control ends ends on the same pixel, inside its
+// window, where its frame can be seen.
 QRect DialogUnitsToPixels(int x, int y, int width, int height);
 
 // The margin a wizard sheet leaves around its pages, on every side.

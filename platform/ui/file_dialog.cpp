@@ -1,11 +1,15 @@
 #include "platform/ui/file_dialog.h"
 
+#include "platform/core/command_ids.h"
 #include "platform/core/message_box.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QHeaderView>
+#include <QListView>
+#include <QTreeView>
 
 #include <utility>
 
@@ -20,6 +24,21 @@ QString FromPath(const std::string& path) {
 }
 std::string ToPath(const QString& path) {
   return QFile::encodeName(path).toStdString();
+}
+
+// The places beside the folder list keep the width of their longest name,
+// and the size, type and date columns the width of their contents, at every
+// scale; the name column takes the rest.
+void FitPlacesAndColumns(QFileDialog& dialog) {
+  if (auto* places = dialog.findChild<QListView*>(QStringLiteral("sidebar")))
+    places->setMinimumWidth(places->sizeHintForColumn(0) + 2 * places->frameWidth() +
+                            places->style()->pixelMetric(QStyle::PM_ScrollBarExtent));
+  if (auto* details = dialog.findChild<QTreeView*>(QStringLiteral("treeView"))) {
+    QHeaderView* header = details->header();
+    header->setStretchLastSection(false);
+    header->setSectionResizeMode(QHeaderView::ResizeToContents);
+    header->setSectionResizeMode(0, QHeaderView::Stretch);
+  }
 }
 
 std::string LastComponent(const std::string& path) {
@@ -39,11 +58,8 @@ QStringList ParseFileFilter(const std::string& filter) {
     if (qsizetype open = description.lastIndexOf(QChar('(')); open > 0 && description.endsWith(QChar(')')))
       description = description.left(open).trimmed();
     QStringList patterns;
-    for (const QString& pattern : parts[i + 1].split(QChar(';'), Qt::SkipEmptyParts)) {
+    for (const QString& pattern : parts[i + 1].split(QChar(';'), Qt::SkipEmptyParts))
       patterns << pattern.trimmed();
-      if (pattern.toUpper() != pattern)
-        patterns << pattern.trimmed().toUpper();
-    }
     result << QStringLiteral("%1 (%2)").arg(description, patterns.join(QChar(' ')));
   }
   return result;
@@ -69,6 +85,9 @@ int CFileDialog::DoModal() {
   m_dialog = std::make_unique<QFileDialog>(parent);
   QFileDialog& dialog = *m_dialog;
   dialog.setOption(QFileDialog::DontUseNativeDialog);
+  // Names are matched as the platform the program was made for does.
+  dialog.setFilter(dialog.filter() & ~QDir::CaseSensitive);
+  FitPlacesAndColumns(dialog);
   dialog.setAcceptMode(m_bOpenFileDialog ? QFileDialog::AcceptOpen : QFileDialog::AcceptSave);
   dialog.setFileMode((m_bOpenFileDialog && (m_flags & OFN_FILEMUSTEXIST)) ? QFileDialog::ExistingFile
                                                                           : QFileDialog::AnyFile);
@@ -128,20 +147,20 @@ QWidget* CFileDialog::GetCommonDialogItem(int id) const {
     return nullptr;
   const char* name = nullptr;
   switch (id) {
-  case 1089:
+  case stc2:
     name = "fileTypeLabel";
     break;
-  case 1136:
+  case cmb1:
     name = "fileTypeCombo";
     break;
-  case 1090:
+  case stc3:
     name = "fileNameLabel";
     break;
-  case 1152:
+  case edt1:
     name = "fileNameEdit";
     break;
-  case 1:
-  case 2:
+  case IDOK:
+  case IDCANCEL:
     name = "buttonBox";
     break;
   default:

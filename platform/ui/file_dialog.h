@@ -49,8 +49,8 @@ public:
 
   // The dialog window itself (the parent of the framework's hook dialog).
   QFileDialog* GetCommonDialog() const { return m_dialog.get(); }
-  // Its parts by their platform ids: 1089 file-type label, 1136 file-type
-  // list, 1090 file-name label, 1152 file-name box, 1 OK, 2 Cancel.
+  // Its parts by their platform ids: stc2 file-type label, cmb1 file-type
+  // list, stc3 file-name label, edt1 file-name box, IDOK, IDCANCEL.
   QWidget* GetCommonDialogItem(int id) const;
 
   // Tests answer file dialogs: the runner gets the built dialog and returns
@@ -74,6 +74,6 @@ private:
   std::unique_ptr<QFileDialog> m_dialog;
 };
 
-// The dialog's filter in Qt's form, one entry per pair; each pattern also in
-// upper case, since names here are case-sensitive.
+// The dialog's filter in Qt's form, one entry per pair, each pattern once:
+// the dialog matches them whatever the case of a name.
 QStringList ParseFileFilter(const std::string& filter);

@@ -1,6 +1,9 @@
 #include "platform/ui/qt_message_box.h"
 
 #include "platform/core/message_box.h"
+#include "platform/ui/text_codec.h"
+#include "resources/string_ids.h"
+#include "resources/string_table.h"
 
 #include <QApplication>
 #include <QCursor>
@@ -11,7 +14,7 @@
 namespace {
 int ShowQtMessageBox(const std::string& text, unsigned type) {
   QMessageBox box(QApplication::activeWindow());
-  box.setWindowTitle(QStringLiteral("Folivo"));
+  box.setWindowTitle(FromAnsi(LoadResString(IDS_APP_TITLE)));
   box.setText(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
   switch (type & 0xF0) {
   case MB_ICONSTOP:

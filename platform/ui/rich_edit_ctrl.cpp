@@ -79,15 +79,17 @@ QString PastedText(const QMimeData& source) {
 
 // The stored text of document text.
 std::string ToStoredText(const QString& raw) {
-  QString s;
-  s.reserve(raw.size());
-  for (QChar c : raw) {
-    if (IsBreak(c))
-      s += QStringLiteral("\r\n");
-    else
-      s += c;
-  }
-  return ToAnsi(s);
+  std::string stored;
+  stored.reserve(static_cast<std::size_t>(raw.size()));
+  qsizetype start = 0;
+  for (qsizetype i = 0; i <= raw.size(); ++i)
+    if (i == raw.size() || IsBreak(raw[i])) {
+      stored += ToAnsi(QStringView(raw).mid(start, i - start));
+      if (i < raw.size())
+        stored += "\r\n";
+      start = i + 1;
+    }
+  return stored;
 }
 
 // The longest start of text that stays within room stored characters;

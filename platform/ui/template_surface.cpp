@@ -19,6 +19,8 @@
 #include <QRadioButton>
 #include <QTextEdit>
 
+#include <algorithm>
+
 namespace {
 QString ToDisplayText(std::string_view ansi) {
   QString text = FromAnsi(ansi);
@@ -120,11 +122,16 @@ QWidget* MakeControl(QWidget* host, const ControlTemplate& control) {
   return nullptr;
 }
 
-// The template's height of a drop-down list includes its opened list.
+// The template's height of a drop-down list includes its opened list; an
+// etched line is two pixels across, its shadow and its light.
 QRect ControlGeometry(const ControlTemplate& control, QWidget* widget) {
   QRect rect = DialogUnitsToPixels(control.x, control.y, control.width, control.height);
   if (control.kind == ControlKind::DropDownList)
     rect.setHeight(widget->sizeHint().height());
+  else if (control.kind == ControlKind::HorzLine)
+    rect.setHeight(std::max(rect.height(), 2));
+  else if (control.kind == ControlKind::VertLine)
+    rect.setWidth(std::max(rect.width(), 2));
   return rect;
 }
 } // namespace

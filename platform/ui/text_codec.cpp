@@ -1,23 +1,8 @@
 #include "platform/ui/text_codec.h"
 
-#include <QList>
+#include "platform/core/code_page.h"
 
 namespace {
-// Unicode of the bytes 0x80 to 0x9F; the rest match Latin-1.
-constexpr char16_t kHigh[32] = {0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
-                                0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F,
-                                0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
-                                0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
-
-char ToByte(char32_t c) {
-  if (c < 0x80 || (c >= 0xA0 && c <= 0xFF))
-    return static_cast<char>(c);
-  for (int i = 0; i < 32; ++i)
-    if (kHigh[i] == c)
-      return static_cast<char>(0x80 + i);
-  return '?';
-}
-
 // Length of the valid UTF-8 sequence at the start of s (1 to 4), 0 when it
 // is invalid, or -1 when s ends inside an otherwise valid sequence.
 int Utf8SequenceLength(std::string_view s) {
@@ -58,17 +43,27 @@ QString FromAnsi(std::string_view bytes) {
   QString text;
   text.reserve(static_cast<qsizetype>(bytes.size()));
   for (char b : bytes) {
-    auto u = static_cast<unsigned char>(b);
-    text.append(QChar(u >= 0x80 && u < 0xA0 ? kHigh[u - 0x80] : char16_t(u)));
+    text.append(QChar(static_cast<char16_t>(Cp1252ToUnicode(static_cast<unsigned char>(b)))));
   }
   return text;
 }
 
-std::string ToAnsi(const QString& text) {
+std::string ToAnsi(QStringView text) {
   std::string bytes;
   bytes.reserve(static_cast<std::size_t>(text.size()));
-  for (char32_t c : text.toUcs4())
-    bytes.push_back(ToByte(c));
+  // One pass over the UTF-16 units (a text box holds tens of thousands):
+  // a pair is one character, a lone half none the code page has.
+  for (qsizetype i = 0; i < text.size(); ++i) {
+    const char16_t unit = text[i].unicode();
+    char32_t c = unit;
+    if (QChar::isSurrogate(unit)) {
+      if (QChar::isHighSurrogate(unit) && i + 1 < text.size() && text[i + 1].isLowSurrogate())
+        c = QChar::surrogateToUcs4(unit, text[++i].unicode());
+      else
+        c = QChar::ReplacementCharacter;
+    }
+    bytes.push_back(UnicodeToCp1252(c));
+  }
   return bytes;
 }
 

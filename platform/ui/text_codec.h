@@ -16,7 +16,7 @@
 QString FromAnsi(std::string_view bytes);
 
 // Unicode to Windows-1252; a character the code page lacks becomes '?'.
-std::string ToAnsi(const QString& text);
+std::string ToAnsi(QStringView text);
 
 // The bytes of a plain-text file as Windows-1252: read as UTF-8 when they
 // are valid UTF-8 and hold a non-ASCII byte or start with a byte-order mark

@@ -1,6 +1,7 @@
 #include "platform/ui/win_app.h"
 
 #include "platform/ui/command_dispatch.h"
+#include "platform/ui/control_style.h"
 #include "platform/ui/dialog_units.h"
 #include "platform/ui/display_scale.h"
 #include "platform/ui/font_warm_up.h"
@@ -61,6 +62,7 @@ int AfxWinMain(int argc, char** argv) {
     return 1;
   // Message boxes and file dialogs speak in the wizard's own type.
   QApplication::setFont(DialogFont());
+  QApplication::setStyle(new CControlStyle);
   QApplication::setApplicationName(QString::fromStdString(app->m_pszAppName));
   InstallQtMessageBox();
   InstallPaintedWait();

@@ -15,6 +15,11 @@
 //   e2e_probe message <string id> [<argument>]
 //     the text of the string table that the program shows, with its %1
 //     replaced by the argument.
+//   e2e_probe frames <picture.png> <template id> <control id>...
+//     fails, naming the control and edge, when the picture of the window
+//     (its client area, in screen pixels) does not show each of the
+//     controls' frames along all four edges, at the scale FOLIVO_SCALE
+//     names.
 //   e2e_probe socket <path>
 //     makes a local socket at path (a file the shell cannot make) and leaves
 //     it there.
@@ -28,6 +33,9 @@
 #include "resources/dialog_template.h"
 #include "resources/resource_ids.h"
 #include "resources/string_table.h"
+#include "tests/support/frame_edges.h"
+
+#include <QImage>
 
 #include <cmath>
 #include <cstdio>
@@ -106,6 +114,30 @@ int PrintPoint(int templateId, int controlId, int x, int y) {
   return 0;
 }
 
+int CheckFrames(const char* picturePath, int templateId, char** controls, int count) {
+  const QImage picture(QString::fromLocal8Bit(picturePath));
+  if (picture.isNull()) {
+    std::fprintf(stderr, "cannot read %s\n", picturePath);
+    return 1;
+  }
+  const double scale = Scale();
+  int status = 0;
+  for (int i = 0; i < count; ++i) {
+    QRect r;
+    if (!FindControl(templateId, std::atoi(controls[i]), r)) {
+      std::fprintf(stderr, "no control %s in template %d\n", controls[i], templateId);
+      return 1;
+    }
+    FramedControl control{controls[i], QRectF(QPointF(r.topLeft()) * scale, QSizeF(r.size()) * scale)};
+    for (const std::string& edge : MissingFrameEdges(picture, control)) {
+      std::printf("control %s of template %d has no %s edge in %s\n", controls[i], templateId, edge.c_str(),
+                  picturePath);
+      status = 1;
+    }
+  }
+  return status;
+}
+
 std::string ReadOrEmpty(const std::string& path) {
   try {
     return ReadWholeFile(path, std::uint64_t{1} << 30);
@@ -173,6 +205,8 @@ int main(int argc, char** argv) {
     return PrintPoint(std::atoi(argv[2]), std::atoi(argv[3]), std::atoi(argv[4]), std::atoi(argv[5]));
   if (argc == 4 && std::string(argv[1]) == "project")
     return PrintProject(argv[2], argv[3]);
+  if (argc >= 5 && std::string(argv[1]) == "frames")
+    return CheckFrames(argv[2], std::atoi(argv[3]), argv + 4, argc - 4);
   if ((argc == 3 || argc == 4) && std::string(argv[1]) == "message") {
     std::printf("%s\n",
                 FormatResString(static_cast<unsigned>(std::atoi(argv[2])), argc == 4 ? argv[3] : "").c_str());
@@ -182,7 +216,8 @@ int main(int argc, char** argv) {
     return MakeSocket(argv[2]);
   std::fprintf(stderr,
                "usage: %s rect <template> <control> | point <template> <control> <x> <y> | project <program> "
-               "<file.fvw> | message <id> [<argument>] | socket <path>\n",
+               "<file.fvw> | message <id> [<argument>] | frames <picture> <template> <control>... | socket "
+               "<path>\n",
                argv[0]);
   return 2;
 }

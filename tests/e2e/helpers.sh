@@ -8,8 +8,10 @@
 
 work="$(mktemp -d)"
 pid=""
+wm=""
 cleanup() {
   [ -n "$pid" ] && kill "$pid" 2>/dev/null || true
+  [ -n "$wm" ] && kill "$wm" 2>/dev/null || true
   if declare -F cleanup_more >/dev/null; then cleanup_more; fi
   rm -rf "$work"
 }
@@ -53,6 +55,19 @@ has_other_window() { other_window "$1" >/dev/null; }
 gone() { ! has_other_window "$1"; }
 window_hash() { xdotool windowraise "$1" && import -window "$1" rgb:- 2>/dev/null | md5sum; }
 changed_from() { [ "$(window_hash "$1")" != "$2" ]; }
+
+# Starts openbox as the window manager, with settings and a cache of its
+# own (runs on other displays must not meet), ended with the run.
+start_openbox() {
+  command -v openbox >/dev/null || fail "openbox is not installed"
+  XDG_CONFIG_HOME="$work/config" XDG_CACHE_HOME="$work/cache" openbox --sm-disable >"$work/openbox.log" 2>&1 &
+  wm=$!
+  poll 10 bash -c "xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'" ||
+    fail "openbox did not start"
+  # It announces itself before it has finished starting; a window mapped in
+  # between may stay unmanaged.
+  sleep 2
+}
 
 # There is no window manager: a window is raised before it is shot or
 # clicked, so that no other window covers it.
@@ -198,7 +213,7 @@ IDD_PAGE3_EMPTY=238 IDD_EXIT_CONFIRM=239
 IDD_PROJECT_DRIVE=253
 IDOK=1 IDC_NEW_PROJECT_PICTURE=1002 IDC_REPORT=1003 IDC_NEWSLETTER=1004 IDC_FOLDER_PICTURE=1007 IDC_MODIFY_PROJECT_PICTURE=1008
 IDC_FIRST_STYLE=1011 IDC_SECOND_STYLE=1012 IDC_PERSONAL=1005 IDC_THIRD_STYLE=1204 IDC_DIAGRAM=1202 IDC_NEXT=2000 IDC_VIEW_PAGE=2003 IDC_EXIT=2016
-IDC_ELEMENT_OK=2014 IDC_CUT=2010 IDC_PASTE=2012
+IDC_ELEMENT_OK=2014 IDC_CUT=2010 IDC_PASTE=2012 IDC_COPY=2011 IDC_ADVICE=2002 IDC_ELEMENT_CANCEL=2015
 IDC_HEADLINE=1021 IDC_NAME=1018 IDC_DATE=1020 IDC_TITLE=1018 IDC_TEXT=1018 IDC_SELECT_TEXT=2006
 IDC_ADD_FOOTNOTE=2008 IDC_FOOTNOTE_TEXT=1018 IDC_SELECT_PICTURE=1015 IDC_ENTER_CAPTION=1016
 IDC_PASTE_PICTURE=1014 IDC_CAPTION_TEXT=1018 IDC_COPYRIGHT=1017

@@ -1,15 +1,21 @@
 #!/usr/bin/env bash
-# The wizard on a 1920 x 1080 screen at the scale it chooses itself: its
-# window is between half and the whole of the screen's height, and clicks on
-# the first and last pixels of the page builder's cells still open the page
-# of the cell clicked, compared with a click in the cell's middle. The cells
-# are clicked once more at a scale whose pixels do not fall on whole screen
+# The wizard at the scale it chooses itself on the screen it is given,
+# without or with a window manager (openbox): its window is between half and
+# the whole of the screen's height (or at the largest scale, 2); clicks on
+# the first and last pixels of page builder cells still open the page of the
+# cell clicked, compared with a click in the cell's middle; and the header,
+# title and text pages, shot from the screen with a headline typed, show
+# every text box and button with its frame along all four edges. With "all", each corner of three cells is
+# clicked, and once more at a scale whose pixels do not fall on whole screen
 # pixels (FOLIVO_SCALE=1.75).
-# Usage (on a 1920 x 1080 display): scale.sh <build folder> <e2e_probe>
+# Usage (on a display): scale.sh <build folder> <e2e_probe> <none|openbox> [all]
 set -euo pipefail
 build="$1"
 probe="$2"
-shots="$build/screenshots/e2e-scale"
+manager="$3"
+cells_clicked="${4:-some}"
+read -r screen_width screen_height < <(xdotool getdisplaygeometry)
+shots="$build/screenshots/e2e-scale/${screen_width}x${screen_height}_$manager"
 . "$(dirname "$0")/helpers.sh"
 
 # Clicks the program's pixel (x, y) inside control $3 of template $2, on the
@@ -21,7 +27,9 @@ click_point() {
   x=$x0 y=$y0
   [[ "${6:-}" == *x* ]] && x=$x1
   [[ "${6:-}" == *y* ]] && y=$y1
-  xdotool windowraise "$1" mousemove --sync --window "$1" "$x" "$y" click 1
+  # From elsewhere: a synced move to where the pointer already is waits for a
+  # motion that never comes.
+  xdotool mousemove 0 0 windowraise "$1" mousemove --sync --window "$1" "$x" "$y" click 1
 }
 # The middle of a control, in the program's pixels of its client area.
 click_middle() {
@@ -60,7 +68,41 @@ stop_wizard() {
   pid=""
 }
 
-# Names a project, goes on to the page builder and clicks the cells.
+# Shoots the page of template $1 as $2 and checks the frames of its
+# controls $3...
+check_frames() {
+  local template="$1" name="$2"
+  shift 2
+  sleep 0.3 # the last paint
+  xdotool windowraise "$sheet"
+  import -window "$sheet" "$shots/${name}_$scale.png"
+  "$probe" frames "$shots/${name}_$scale.png" "$template" "$@" ||
+    fail "the $name page at scale $scale shows a control without its whole frame"
+}
+
+# The element pages with text boxes, shot: the header page with a headline
+# typed, the title page and the text page; back to the page builder.
+check_element_frames() {
+  to_page click_point "$sheet" $IDD_PAGE_BUILDER $IDC_DIAGRAM 117 42
+  click_middle "$sheet" $IDD_HEADER_PAGE $IDC_HEADLINE
+  xdotool type --delay 10 "Wide screens"
+  check_frames $IDD_HEADER_PAGE header $IDC_HEADLINE $IDC_NAME $IDC_DATE $IDC_CUT $IDC_COPY $IDC_PASTE \
+    $IDC_ADVICE $IDC_ELEMENT_OK $IDC_ELEMENT_CANCEL
+  to_page click_middle "$sheet" $IDD_HEADER_PAGE $IDC_ELEMENT_OK
+  to_page click_point "$sheet" $IDD_PAGE_BUILDER $IDC_DIAGRAM 117 73
+  check_frames $IDD_TITLE_PAGE title $IDC_TITLE $IDC_CUT $IDC_COPY $IDC_PASTE $IDC_ADVICE $IDC_ELEMENT_OK \
+    $IDC_ELEMENT_CANCEL
+  to_page click_middle "$sheet" $IDD_TITLE_PAGE $IDC_ELEMENT_OK
+  to_page click_point "$sheet" $IDD_PAGE_BUILDER $IDC_DIAGRAM 117 104
+  check_frames $IDD_TEXT_PAGE text $IDC_TEXT $IDC_CUT $IDC_COPY $IDC_PASTE $IDC_SELECT_TEXT $IDC_ADVICE \
+    $IDC_ELEMENT_OK $IDC_ELEMENT_CANCEL
+  to_page click_middle "$sheet" $IDD_TEXT_PAGE $IDC_ELEMENT_CANCEL
+  [ "$(banner_hash)" = "$builder" ] || fail "Cancel on the text page did not lead back to the page builder"
+  echo "text boxes and buttons drawn whole at scale $scale"
+}
+
+# Names a project, goes on to the page builder, checks the element pages'
+# frames and clicks the cells.
 click_cells() {
   export FOLIVO_SCALE="$scale" # for the probe
   to_page click_middle "$sheet" $IDD_WELCOME $IDC_NEW_PROJECT_PICTURE
@@ -76,21 +118,29 @@ click_cells() {
   to_page click_middle "$sheet" $IDD_PROJECT_TYPE $IDC_NEXT
   to_page click_middle "$sheet" $IDD_STYLE $IDC_NEXT
   builder="$(banner_hash)"
+  check_element_frames
 
   # Cells of the diagram in its pixels, left top right bottom (inclusive, the
   # pixels no other cell takes), each beside cells that open other pages:
   # web page 1's first title (header above, text below, a picture right), a
   # picture (header above, the title left) and the second title (text above
-  # and below, a picture left).
+  # and below, a picture left). Without "all", two corners of the first.
   cells=("title 214 72 58 161 88" "picture 215 162 58 250 88" "title 214 162 151 250 181")
+  corners=("-" "x" "y" "xy")
+  if [ "$cells_clicked" != all ]; then
+    cells=("${cells[0]}")
+    corners=("-" "xy")
+  fi
   for cell in "${cells[@]}"; do
     read -r name template left top right bottom <<<"$cell"
     to_page click_point "$sheet" $IDD_PAGE_BUILDER $IDC_DIAGRAM $(((left + right) / 2)) $(((top + bottom) / 2))
     expected="$(banner_hash)"
     to_page click_middle "$sheet" "$template" $IDC_ELEMENT_OK
     # Each corner on the screen pixel nearest the neighbouring cells.
-    for corner in "$left $top -" "$right $top x" "$left $bottom y" "$right $bottom xy"; do
-      read -r x y last <<<"$corner"
+    for last in "${corners[@]}"; do
+      x=$left y=$top
+      [[ "$last" == *x* ]] && x=$right
+      [[ "$last" == *y* ]] && y=$bottom
       to_page click_point "$sheet" $IDD_PAGE_BUILDER $IDC_DIAGRAM "$x" "$y" "$last"
       [ "$(banner_hash)" = "$expected" ] || fail "a click at ($x, $y) of the diagram did not open the $name page"
       to_page click_middle "$sheet" "$template" $IDC_ELEMENT_OK
@@ -100,14 +150,16 @@ click_cells() {
   echo "cell edges open their pages at scale $scale"
 }
 
+[ "$manager" = openbox ] && start_openbox
 unset FOLIVO_SCALE QT_SCALE_FACTOR
 start_wizard own
-read -r _ screen_height < <(xdotool getdisplaygeometry)
-[ $((HEIGHT * 2)) -ge "$screen_height" ] && [ "$HEIGHT" -le "$screen_height" ] ||
-  fail "the window is $HEIGHT pixels high on a screen $screen_height high"
+# At least half the screen's height, unless at the largest scale offered.
+[ "$HEIGHT" -le "$screen_height" ] && { [ $((HEIGHT * 2)) -ge "$screen_height" ] || [ "$scale" = 2 ]; } ||
+  fail "the window is $HEIGHT pixels high at scale $scale on a screen $screen_height high"
 click_cells
 stop_wizard
 
+[ "$cells_clicked" = all ] || exit 0
 export FOLIVO_SCALE=1.75
 start_wizard fractional
 [ "$scale" = 1.75 ] || fail "FOLIVO_SCALE=1.75 gave a window at scale $scale"

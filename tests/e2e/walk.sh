@@ -156,6 +156,10 @@ expect_project "$page1"
 [ "$(identify -format '%wx%h' "$folder/IMG_P1_2.jpg")" = "$(identify -format '%wx%h' "$work/crater.png")" ] ||
   fail "picture 2 is not the one pasted"
 expect_viewer "$folder/index.htm" viewer_page1
+# The page is UTF-8 and says so: the copyright sign of the caption is the
+# two bytes C2 A9 there.
+grep -qF '<meta charset="utf-8">' "$folder/index.htm" || fail "index.htm does not declare utf-8"
+grep -qF "Photo "$'\xC2\xA9'" Anna" "$folder/index.htm" || fail "index.htm lacks the caption in UTF-8"
 
 # Next on the part-filled page goes on to web page 2; Next there, on an empty
 # page, offers to finish.

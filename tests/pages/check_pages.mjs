@@ -3,7 +3,8 @@
 //    widths of AXE_WIDTHS;
 //  - at the widths of LAYOUT_WIDTHS: a page that overflows sideways, an
 //    ornament that covers or touches text, and text below 4.5 : 1 (3 : 1 for
-//    large text) against the pixels really behind it.
+//    large text) against the pixels really behind it;
+//  - at every width of SWEEP_WIDTHS: a page that overflows sideways.
 // Ornaments are the elements hidden from screen readers and the generated
 // boxes without text; screenshots with and without them, and one with all
 // text made transparent, are compared inside each text's line boxes.
@@ -24,6 +25,8 @@ const axeSource = fs.readFileSync(require.resolve("axe-core/axe.min.js"), "utf8"
 
 const AXE_WIDTHS = [390, 1280];
 const LAYOUT_WIDTHS = [320, 390, 1280];
+// Phones to wide screens, the viewer's 900 px among them.
+const SWEEP_WIDTHS = Array.from({ length: 49 }, (_, i) => 320 + 20 * i);
 const AXE_TAGS = ["wcag2a", "wcag2aa", "wcag21a", "wcag21aa", "wcag22aa", "best-practice"];
 // Share of a line box's pixels that may fall below the needed contrast:
 // antialiased edges of background drawings, nothing a reader would notice.
@@ -32,6 +35,8 @@ const CONTRAST_SLACK = 0.01;
 const PIXEL_NOISE = 12;
 const TOUCH_MARGIN = 2;
 const WORKERS = 4;
+// The tallest part of a page pictured at once.
+const SHOT_HEIGHT = 6000;
 
 function findPages(dir) {
   const found = [];
@@ -43,8 +48,28 @@ function findPages(dir) {
   return found.sort();
 }
 
-// Marks the ornaments, lists every visible text's line boxes with what is
-// needed to judge its contrast, and measures sideways overflow.
+// How far the page reaches past the viewport's right edge.
+function measureOverflow() {
+  const rule = document.createElement("style");
+  rule.textContent = "html, body { overflow: visible !important; }";
+  document.head.appendChild(rule);
+  const overflow = document.documentElement.scrollWidth - document.documentElement.clientWidth;
+  rule.remove();
+  return overflow;
+}
+
+async function checkSweep(page, name, failures) {
+  const wide = [];
+  for (const width of SWEEP_WIDTHS) {
+    await page.setViewport({ width, height: 900, deviceScaleFactor: 1 });
+    const overflow = await page.evaluate(measureOverflow);
+    if (overflow > 0) wide.push(`${width} px by ${overflow} px`);
+  }
+  if (wide.length) failures.push(`${name} overflows sideways at ${wide.join(", ")}`);
+}
+
+// Marks the ornaments and lists every visible text's line boxes with what is
+// needed to judge its contrast.
 function surveyPage(touchMargin) {
   for (const el of document.querySelectorAll("body *")) {
     if (el.getAttribute("aria-hidden") === "true" && !el.textContent.trim()) el.dataset.ornament = "";
@@ -53,12 +78,6 @@ function surveyPage(touchMargin) {
       if (/^"\s*"$/.test(style.content)) el.dataset["ornament" + pseudo] = "";
     }
   }
-  const rule = document.createElement("style");
-  rule.textContent = "html, body { overflow: visible !important; }";
-  document.head.appendChild(rule);
-  const overflow = document.documentElement.scrollWidth - document.documentElement.clientWidth;
-  rule.remove();
-
   // Line boxes are measured untransformed and then carried through the
   // transforms of their ancestors, so a rotated card yields its real
   // corners rather than a wider upright box.
@@ -94,6 +113,9 @@ function surveyPage(touchMargin) {
     if (parent.closest("[aria-hidden=true]")) continue;
     const style = getComputedStyle(parent);
     if (style.visibility !== "visible") continue;
+    // Text for screen readers only, clipped to a pixel.
+    const box = parent.getBoundingClientRect();
+    if (box.width <= 1 && box.height <= 1) continue;
     const range = document.createRange();
     range.selectNodeContents(node);
     const size = parseFloat(style.fontSize);
@@ -125,7 +147,7 @@ function surveyPage(touchMargin) {
   for (const el of document.querySelectorAll("*"))
     for (const attr of el.attributes)
       if (!/^[a-z][a-z0-9-]*$/.test(attr.name)) strays.push(`<${el.localName} ${attr.name}>`);
-  return { overflow, texts, strays };
+  return { texts, strays };
 }
 
 function parseColor(css) {
@@ -147,8 +169,10 @@ function contrast(l1, l2) {
   return (Math.max(l1, l2) + 0.05) / (Math.min(l1, l2) + 0.05);
 }
 
-// Offsets into the picture of the pixels whose centres lie in the quad.
-function quadPixels(png, quad) {
+// Offsets into the picture of the pixels whose centres lie in the quad; the
+// picture shows the page from top down.
+function quadPixels(png, quad, top) {
+  quad = quad.map(([x, y]) => [x, y - top]);
   const xs = quad.map((p) => p[0]), ys = quad.map((p) => p[1]);
   const x0 = Math.max(0, Math.floor(Math.min(...xs)));
   const y0 = Math.max(0, Math.floor(Math.min(...ys)));
@@ -172,67 +196,90 @@ function quadPixels(png, quad) {
   return offsets;
 }
 
-async function shot(page, css) {
+// A picture of the page from top down, height pixels high.
+async function shot(page, css, top, height) {
   const handle = css ? await page.addStyleTag({ content: css }) : null;
-  const png = PNG.sync.read(Buffer.from(await page.screenshot({ fullPage: true, captureBeyondViewport: true })));
+  const width = await page.evaluate(() => document.documentElement.scrollWidth);
+  const clip = { x: 0, y: top, width, height };
+  const png = PNG.sync.read(Buffer.from(await page.screenshot({ clip, captureBeyondViewport: true })));
   if (handle) await handle.evaluate((el) => el.remove());
   return png;
 }
 
+// The parts of the page that are pictured: all of it, or the top and the
+// bottom of a page too tall for one picture (a project filled to its
+// limits).
+function shotWindows(height) {
+  if (height <= 2 * SHOT_HEIGHT) return [{ top: 0, height }];
+  return [{ top: 0, height: SHOT_HEIGHT }, { top: height - SHOT_HEIGHT, height: SHOT_HEIGHT }];
+}
+
 async function checkLayout(page, name, width, failures, shotFile) {
-  const { overflow, texts, strays } = await page.evaluate(surveyPage, TOUCH_MARGIN);
+  const overflow = await page.evaluate(measureOverflow);
+  const { texts, strays } = await page.evaluate(surveyPage, TOUCH_MARGIN);
   for (const stray of strays) failures.push(`${name} at ${width} px: stray attribute ${stray}`);
   if (overflow > 0) failures.push(`${name} at ${width} px: the page overflows sideways by ${overflow} px`);
-  const full = await shot(page, "");
-  if (shotFile) fs.writeFileSync(shotFile, PNG.sync.write(full));
-  const bare = await shot(
-    page,
-    "[data-ornament] { visibility: hidden !important; }" +
-      "[data-ornamentbefore]::before, [data-ornamentafter]::after { visibility: hidden !important; }",
-  );
-  const behind = await shot(
-    page,
-    "*, *::before, *::after, *::marker { color: transparent !important; text-shadow: none !important;" +
-      " -webkit-text-fill-color: transparent !important; text-decoration-color: transparent !important; }",
-  );
-  const sizes = [full, bare, behind].map((png) => `${png.width}x${png.height}`);
-  if (new Set(sizes).size !== 1) {
-    failures.push(`${name} at ${width} px: hiding the ornaments or the text changed the page's size`);
-    return;
-  }
+  const height = await page.evaluate(() => document.documentElement.scrollHeight);
   const reported = new Set();
-  for (const box of texts) {
-    let touched = 0;
-    for (const o of quadPixels(full, box.quadM)) {
-      const d = Math.max(
-        Math.abs(full.data[o] - bare.data[o]),
-        Math.abs(full.data[o + 1] - bare.data[o + 1]),
-        Math.abs(full.data[o + 2] - bare.data[o + 2]),
-      );
-      if (d > PIXEL_NOISE) ++touched;
+  for (const { top, height: windowHeight } of shotWindows(height)) {
+    const full = await shot(page, "", top, windowHeight);
+    if (shotFile && top === 0) fs.writeFileSync(shotFile, PNG.sync.write(full));
+    const bare = await shot(
+      page,
+      "[data-ornament] { visibility: hidden !important; }" +
+        "[data-ornamentbefore]::before, [data-ornamentafter]::after { visibility: hidden !important; }",
+      top,
+      windowHeight,
+    );
+    const behind = await shot(
+      page,
+      "*, *::before, *::after, *::marker { color: transparent !important; text-shadow: none !important;" +
+        " -webkit-text-fill-color: transparent !important; text-decoration-color: transparent !important; }",
+      top,
+      windowHeight,
+    );
+    const sizes = [full, bare, behind].map((png) => `${png.width}x${png.height}`);
+    if (new Set(sizes).size !== 1) {
+      failures.push(`${name} at ${width} px: hiding the ornaments or the text changed the page's size`);
+      return;
     }
-    const where = `${name} at ${width} px: "${box.text}"`;
-    if (touched > 0 && !reported.has("o" + where)) {
-      reported.add("o" + where);
-      failures.push(`${where} is covered or touched by an ornament (${touched} px)`);
-    }
-    const color = parseColor(box.color);
-    if (!color) continue;
-    const needed = box.large ? 3 : 4.5;
-    const ratios = [];
-    for (const o of quadPixels(behind, box.quad0)) {
-      const br = behind.data[o], bg = behind.data[o + 1], bb = behind.data[o + 2];
-      const a = color.a;
-      const lt = luminance(color.r * a + br * (1 - a), color.g * a + bg * (1 - a), color.b * a + bb * (1 - a));
-      ratios.push(contrast(lt, luminance(br, bg, bb)));
-    }
-    if (!ratios.length) continue;
-    ratios.sort((p, q) => p - q);
-    const low = ratios[Math.floor(ratios.length * CONTRAST_SLACK)];
-    if (low < needed && !reported.has("c" + where)) {
-      reported.add("c" + where);
-      failures.push(`${where} has contrast ${low.toFixed(2)} : 1 over its background (${needed} : 1 needed)`);
-    }
+    for (const box of texts) checkText(box, full, bare, behind, top, `${name} at ${width} px`, reported, failures);
+  }
+}
+
+// Whether an ornament touches the text's line box, and its contrast over
+// what is behind it.
+function checkText(box, full, bare, behind, top, at, reported, failures) {
+  let touched = 0;
+  for (const o of quadPixels(full, box.quadM, top)) {
+    const d = Math.max(
+      Math.abs(full.data[o] - bare.data[o]),
+      Math.abs(full.data[o + 1] - bare.data[o + 1]),
+      Math.abs(full.data[o + 2] - bare.data[o + 2]),
+    );
+    if (d > PIXEL_NOISE) ++touched;
+  }
+  const where = `${at}: "${box.text}"`;
+  if (touched > 0 && !reported.has("o" + where)) {
+    reported.add("o" + where);
+    failures.push(`${where} is covered or touched by an ornament (${touched} px)`);
+  }
+  const color = parseColor(box.color);
+  if (!color) return;
+  const needed = box.large ? 3 : 4.5;
+  const ratios = [];
+  for (const o of quadPixels(behind, box.quad0, top)) {
+    const br = behind.data[o], bg = behind.data[o + 1], bb = behind.data[o + 2];
+    const a = color.a;
+    const lt = luminance(color.r * a + br * (1 - a), color.g * a + bg * (1 - a), color.b * a + bb * (1 - a));
+    ratios.push(contrast(lt, luminance(br, bg, bb)));
+  }
+  if (!ratios.length) return;
+  ratios.sort((p, q) => p - q);
+  const low = ratios[Math.floor(ratios.length * CONTRAST_SLACK)];
+  if (low < needed && !reported.has("c" + where)) {
+    reported.add("c" + where);
+    failures.push(`${where} has contrast ${low.toFixed(2)} : 1 over its background (${needed} : 1 needed)`);
   }
 }
 
@@ -264,8 +311,10 @@ async function main() {
   if (process.getuid && process.getuid() === 0) args.push("--no-sandbox");
   const failures = [];
   const jobs = [];
-  for (const file of pages)
+  for (const file of pages) {
     for (const width of new Set([...AXE_WIDTHS, ...LAYOUT_WIDTHS])) jobs.push({ file, width });
+    jobs.push({ file, width: 0 });
+  }
   let next = 0;
   // One browser per worker: a headless browser draws only its front tab.
   async function worker() {
@@ -276,6 +325,11 @@ async function main() {
       while (next < jobs.length) {
         const { file, width } = jobs[next++];
         const name = path.relative(pagesDir, file);
+        if (width === 0) {
+          await page.goto("file://" + path.resolve(file), { waitUntil: "load" });
+          await checkSweep(page, name, failures);
+          continue;
+        }
         await page.setViewport({ width, height: width < 800 ? 844 : 900, deviceScaleFactor: 1 });
         await page.goto("file://" + path.resolve(file), { waitUntil: "load" });
         await page.evaluate(() => document.fonts.ready);
@@ -293,14 +347,19 @@ async function main() {
       fs.rmSync(userDataDir, { recursive: true, force: true });
     }
   }
-  await Promise.all(Array.from({ length: WORKERS }, worker));
+  // Every worker closes its browser before a failure of one ends the run.
+  const done = await Promise.allSettled(Array.from({ length: WORKERS }, worker));
+  for (const d of done) if (d.status === "rejected") throw d.reason;
   failures.sort();
   for (const f of failures) console.error(f);
   if (failures.length) {
     console.error(`accessibility check failed: ${failures.length} problems in ${pages.length} pages`);
     process.exit(1);
   }
-  console.log(`accessibility check passed: ${pages.length} pages at ${[...LAYOUT_WIDTHS].join(", ")} px`);
+  console.log(
+    `accessibility check passed: ${pages.length} pages at ${[...LAYOUT_WIDTHS].join(", ")} px, ` +
+      `no sideways scrolling from ${SWEEP_WIDTHS[0]} to ${SWEEP_WIDTHS.at(-1)} px`,
+  );
 }
 
 main().catch((e) => {

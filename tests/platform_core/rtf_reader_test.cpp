@@ -1,5 +1,6 @@
 #include "platform/core/rtf_reader.h"
 
+#include "platform/core/code_page.h"
 #include "tests/support/temp_dir.h"
 
 #include <gtest/gtest.h>

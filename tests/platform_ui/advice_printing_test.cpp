@@ -1,6 +1,5 @@
 #include "project/advice_printing.h"
 
-#include "platform/core/message_box.h"
 #include "platform/core/print_dialog.h"
 #include "platform/ui/qt_print_dc.h"
 #include "platform/ui/qt_printing.h"
@@ -11,6 +10,7 @@
 #include "resources/string_ids.h"
 #include "resources/string_table.h"
 #include "tests/platform_ui/qt_app.h"
+#include "tests/support/message_recorder.h"
 #include "tests/support/temp_dir.h"
 
 #include <QPrinter>
@@ -74,17 +74,12 @@ protected:
       printer->setPageMargins(QMarginsF(0.25, 0.25, 0.25, 0.25), QPageLayout::Inch);
       return std::make_unique<CQtPrintDC>(std::move(printer));
     });
-    SetMessageBoxHandler([this](const std::string& text, unsigned) {
-      messages.push_back(text);
-      return IDOK;
-    });
     std::strcpy(g_webDataFolder, dir.Path().c_str());
     ReadWebDataList("/viewer /palette.bmp /general.rtf /finish.rtf");
   }
   void TearDown() override {
     SetPrintDialogHandler(nullptr);
     SetRichEditFactory(nullptr);
-    SetMessageBoxHandler(nullptr);
     ReadWebDataList("");
   }
 
@@ -99,7 +94,8 @@ protected:
   std::string pdf = dir / "out.pdf";
   int dialogs = 0;
   bool cancel = false;
-  std::vector<std::string> messages;
+  MessageRecorder recorder;
+  std::vector<std::string>& messages = recorder.messages;
 };
 
 std::string NumberedLines(int count) {

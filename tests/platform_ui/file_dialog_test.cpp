@@ -2,9 +2,14 @@
 #include "platform/ui/file_dialog.h"
 #include "tests/support/temp_dir.h"
 
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QDir>
 #include <QFileDialog>
+#include <QFileSystemModel>
+#include <QHeaderView>
+#include <QTest>
+#include <QTreeView>
 
 #include <gtest/gtest.h>
 
@@ -85,11 +90,67 @@ TEST(FileDialog, CurrentFolderFollowsTheDialogUnlessTold) {
   QDir::setCurrent(saved);
 }
 
-TEST(FileDialog, FilterBecomesQtNameFiltersInBothCases) {
+TEST(FileDialog, FilterBecomesQtNameFiltersEachPatternOnce) {
   EXPECT_EQ(ParseFileFilter("Documents (*.txt;*.rtf)|*.txt;*.rtf|Rich Text Format (*.rtf)|*.rtf|"),
-            (QStringList{"Documents (*.txt *.TXT *.rtf *.RTF)", "Rich Text Format (*.rtf *.RTF)"}));
-  EXPECT_EQ(ParseFileFilter("Project files (*.fvw)|*.fvw||"), QStringList{"Project files (*.fvw *.FVW)"});
+            (QStringList{"Documents (*.txt *.rtf)", "Rich Text Format (*.rtf)"}));
+  EXPECT_EQ(ParseFileFilter("Project files (*.fvw)|*.fvw||"), QStringList{"Project files (*.fvw)"});
   EXPECT_TRUE(ParseFileFilter("").isEmpty());
+}
+
+// Runs a pictures dialog on a folder of mixed-case names, shown; check gets
+// it once the folder is listed.
+void ShowPictures(const TempDir& dir, const std::function<void(QFileDialog&, QFileSystemModel&)>& check) {
+  for (const char* name : {"Holiday.JPG", "map.gif", "Drawing.Bmp", "notes.txt", "cat.jpeg"})
+    dir.Write(name, "x");
+  CFileDialog dialog(TRUE, nullptr, nullptr, OFN_HIDEREADONLY | OFN_NOCHANGEDIR,
+                     "Pictures (*.jpg;*.gif;*.bmp)|*.jpg;*.gif;*.bmp||");
+  dialog.SetInitialFolder(dir.Path());
+  CFileDialog::SetRunner([&](CFileDialog& d) {
+    QFileDialog& common = *d.GetCommonDialog();
+    auto* model = common.findChild<QFileSystemModel*>();
+    EXPECT_NE(model, nullptr);
+    if (!model)
+      return IDCANCEL;
+    common.show();
+    const QModelIndex folder = model->index(QString::fromStdString(dir.Path()));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return model->rowCount(folder) > 0; }, 5000));
+    QTest::qWait(100); // the views take the rows
+    check(common, *model);
+    common.hide();
+    return IDCANCEL;
+  });
+  dialog.DoModal();
+  CFileDialog::SetRunner({});
+}
+
+// "*.jpg" lists "Holiday.JPG", as on the platform the program was made for.
+TEST(FileDialog, PatternsMatchNamesInAnyCase) {
+  TempDir dir;
+  ShowPictures(dir, [&](QFileDialog& common, QFileSystemModel& model) {
+    EXPECT_EQ(common.nameFilters(), QStringList{"Pictures (*.jpg *.gif *.bmp)"});
+    const QModelIndex folder = model.index(QString::fromStdString(dir.Path()));
+    QStringList shown;
+    for (int row = 0; row < model.rowCount(folder); ++row)
+      shown << model.index(row, 0, folder).data().toString();
+    shown.sort();
+    EXPECT_EQ(shown, (QStringList{"Drawing.Bmp", "Holiday.JPG", "map.gif"}));
+  });
+}
+
+// The places and the size, type and date columns are as wide as their
+// texts: nothing of them is cut.
+TEST(FileDialog, PlacesAndColumnsAreNotCut) {
+  TempDir dir;
+  ShowPictures(dir, [](QFileDialog& common, QFileSystemModel&) {
+    auto* places = common.findChild<QAbstractItemView*>(QStringLiteral("sidebar"));
+    auto* details = common.findChild<QTreeView*>(QStringLiteral("treeView"));
+    ASSERT_NE(places, nullptr);
+    ASSERT_NE(details, nullptr);
+    EXPECT_GE(places->viewport()->width(), places->sizeHintForColumn(0));
+    const QAbstractItemView& view = *details;
+    for (int column = 1; column < details->header()->count(); ++column)
+      EXPECT_GE(details->columnWidth(column), view.sizeHintForColumn(column)) << column;
+  });
 }
 
 // A derived dialog relabels the common dialog's parts by their ids before

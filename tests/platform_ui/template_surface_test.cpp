@@ -24,7 +24,8 @@ struct LayoutCase {
 class TemplateLayout : public testing::TestWithParam<LayoutCase> {};
 
 // Dialog units become pixels with the fixed base units (x * 6 / 4 and
-// y * 13 / 8, rounded), so each control sits where the template says.
+// y * 13 / 8, rounded), so each control sits where the template says; its
+// edges are rounded, so one that ends at the template's edge stays inside.
 TEST_P(TemplateLayout, ControlSitsAtItsPixelRectangle) {
   const LayoutCase& c = GetParam();
   CPropertyPage page(c.templateId);
@@ -40,7 +41,8 @@ INSTANTIATE_TEST_SUITE_P(
                     LayoutCase{106, 1202, {225, 73, 327, 283}},  // diagram, 218 x 174 units
                     LayoutCase{106, 2000, {405, 382, 75, 23}},   // Next at (270, 235, 50, 14)
                     LayoutCase{106, 1107, {0, 81, 195, 33}},     // text at (0, 50, 130, 20)
-                    LayoutCase{213, 1021, {263, 98, 300, 23}},   // headline field (175, 60, 200, 14)
+                    LayoutCase{213, 1021, {263, 98, 300, 22}},   // headline field (175, 60, 200, 14)
+                    LayoutCase{107, 1018, {248, 73, 322, 244}},  // text box (165, 45, 215, 150), to 570
                     LayoutCase{239, 1, {188, 81, 75, 23}},       // Yes at (125, 50)
                     LayoutCase{239, 2, {278, 81, 75, 23}},       // No at (185, 50)
                     LayoutCase{253, 1009, {143, 16, 210, 23}})); // name box (95, 10, 140, 14)

@@ -28,6 +28,10 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(AnsiCodecLoss, CharactersOutsideTheCodePageBecomeQuestionMarks) {
   EXPECT_EQ(ToAnsi(QStringLiteral(u"\u4E2D x \U0001F600")), "? x ?");
+  // A pair is one character; a lone half of one (pasted from a broken
+  // source) is one unknown character, and the text after it stays.
+  const QChar halves[] = {QChar(0xD83D), QChar('a'), QChar(0xDE00), QChar('b'), QChar(0xD83D)};
+  EXPECT_EQ(ToAnsi(QString(halves, 5)), "?a?b?");
 }
 
 struct TextFileCase {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/core/message_box.h"
+#include "tests/support/message_recorder.h"
 
 #include <QBuffer>
 #include <QImage>
@@ -9,22 +9,6 @@
 #include <cstdint>
 #include <string>
 #include <vector>
-
-// Records message boxes instead of showing them, for the life of the object.
-class MessageRecorder {
-public:
-  explicit MessageRecorder(int answer = IDOK) {
-    m_previous = SetMessageBoxHandler([this, answer](const std::string& text, unsigned) {
-      messages.push_back(text);
-      return answer;
-    });
-  }
-  ~MessageRecorder() { SetMessageBoxHandler(m_previous); }
-  std::vector<std::string> messages;
-
-private:
-  MessageBoxHandler m_previous;
-};
 
 // The bytes of an 8-bit .bmp file of the given size, as the bitmap
 // resources are.

@@ -33,9 +33,15 @@ TEST(ByteScan, MarkupBytes) {
   EXPECT_EQ(FindAny<MarkupBytes>(near.data(), near.size()), near.size());
 }
 
-TEST(ByteScan, LineBreakBytes) {
+TEST(ByteScan, HighAndLineBreakBytes) {
+  for (char wanted : {'\x80', '\xE9', '\xFF'}) {
+    CheckAgainstPlainLoop<HighBytes>(wanted);
+    CheckAgainstPlainLoop<LineBreakOrHighBytes>(wanted);
+  }
   for (char wanted : {'\r', '\n'})
-    CheckAgainstPlainLoop<LineBreakBytes>(wanted);
+    CheckAgainstPlainLoop<LineBreakOrHighBytes>(wanted);
+  const std::string ascii = "\x7F\r\n" + std::string(80, '~');
+  EXPECT_EQ(FindAny<HighBytes>(ascii.data(), ascii.size()), ascii.size());
 }
 
 } // namespace

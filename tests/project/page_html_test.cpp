@@ -173,7 +173,7 @@ TEST(PageTemplate, ALongPageGrowsTheBuffer) {
   for (std::size_t i = 0; i < breaks.size(); ++i)
     expected += "</P><P>";
   expected += "</P><P>" + letters.substr(0, letters.size() - 1) +
-              "<SUP><A HREF=\"#footnote1\">1</A></SUP></P></html>";
+              "<SUP><A ID=\"mark1\" HREF=\"#footnote1\">1</A></SUP></P></html>";
   ASSERT_GT(expected.size(), PageRecord::kHtmlCapacity);
   ASSERT_EQ(page.m_htmlLength, static_cast<std::int32_t>(expected.size()));
   EXPECT_EQ(std::string(page.m_html.data(), expected.size()), expected);

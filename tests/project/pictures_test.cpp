@@ -8,6 +8,7 @@
 #include "resources/string_ids.h"
 #include "resources/string_table.h"
 #include "tests/support/jpeg_markers.h"
+#include "tests/support/message_recorder.h"
 #include "tests/support/temp_dir.h"
 
 #include <gtest/gtest.h>
@@ -25,18 +26,6 @@ namespace {
 
 const std::string kOpenFailed = LoadResString(IDS_PICTURE_OPEN_FAILED);
 const std::string kMissing = LoadResString(IDS_PICTURES_MISSING);
-
-struct MessageRecorder {
-  MessageRecorder() {
-    previous = SetMessageBoxHandler([this](const std::string& text, unsigned) {
-      texts.push_back(text);
-      return IDOK;
-    });
-  }
-  ~MessageRecorder() { SetMessageBoxHandler(previous); }
-  std::vector<std::string> texts;
-  MessageBoxHandler previous;
-};
 
 // Writes a picture file of w x h in one colour (red 200, green 100, blue 50):
 // 8-bit for BMP and GIF, 24-bit for JPEG.
@@ -151,7 +140,7 @@ TEST_F(PictureTest, LoadingFitsAndConverts) {
       EXPECT_NEAR(bgr[1], 100, 4) << label;
     }
   }
-  EXPECT_TRUE(messages.texts.empty());
+  EXPECT_TRUE(messages.messages.empty());
 }
 
 TEST_F(PictureTest, WithoutADrawingContextNothingIsFitted) {
@@ -179,9 +168,9 @@ TEST_F(PictureTest, ARefusedLoadKeepsThePreviousPicture) {
       {dir / "narrow.bmp", 1}, // its fitted height would be 0 pixels
   };
   for (const Case& c : cases) {
-    messages.texts.clear();
+    messages.messages.clear();
     EXPECT_EQ(project.LoadPicture(&dc, 0, ELEMENT_PICTURE1, c.path, "x", c.showErrors), 1) << c.path;
-    EXPECT_EQ(messages.texts,
+    EXPECT_EQ(messages.messages,
               c.showErrors ? std::vector<std::string>{kOpenFailed} : std::vector<std::string>{})
         << c.path;
     EXPECT_EQ(Page(0).m_picture1.get(), before) << c.path;
@@ -253,7 +242,7 @@ TEST_F(PictureTest, PhotosAreFittedAndStoredUpright) {
     EXPECT_EQ(Page(0).m_picture1->m_width, w) << label;
     EXPECT_EQ(Page(0).m_picture1->m_height, h) << label;
   }
-  EXPECT_TRUE(messages.texts.empty());
+  EXPECT_TRUE(messages.messages.empty());
 }
 
 // A photo with a wide-gamut profile is fitted and stored in sRGB, without
@@ -379,7 +368,7 @@ TEST_F(PictureTest, ReloadingAllReportsMissingPicturesOnce) {
     }
   std::filesystem::remove(dir / "IMG_P3_1.jpg");
   project.ReloadAllPictures();
-  EXPECT_EQ(messages.texts, std::vector<std::string>{kMissing});
+  EXPECT_EQ(messages.messages, std::vector<std::string>{kMissing});
   EXPECT_FALSE(Page(2).IsPresent(ELEMENT_PICTURE1));
   EXPECT_EQ(Page(2).m_picture1, nullptr);
   for (int p = 0; p < 3; ++p) {
@@ -390,9 +379,9 @@ TEST_F(PictureTest, ReloadingAllReportsMissingPicturesOnce) {
     ASSERT_NE(Page(p).m_picture2, nullptr);
     EXPECT_EQ(Page(p).TextView(ELEMENT_PICTURE2), StoredPictureName(p, ELEMENT_PICTURE2, PICTURE_JPEG));
   }
-  messages.texts.clear();
+  messages.messages.clear();
   project.ReloadAllPictures();
-  EXPECT_TRUE(messages.texts.empty()) << "empty elements are passed over";
+  EXPECT_TRUE(messages.messages.empty()) << "empty elements are passed over";
 }
 
 // A project file is outside input: a picture name that leads out of the
@@ -405,10 +394,10 @@ TEST_F(PictureTest, NamesThatLeaveTheProjectFolderAreMissingPictures) {
   WritePicture(dir / "project/sub/inside.jpg", PICTURE_JPEG, 10, 10);
   const std::string names[] = {"../outside.jpg", dir / "outside.jpg", "sub/inside.jpg", ".", ".."};
   for (const std::string& name : names) {
-    messages.texts.clear();
+    messages.messages.clear();
     project.m_pages[0].SetText(ELEMENT_PICTURE1, name);
     project.ReloadAllPictures();
-    EXPECT_EQ(messages.texts, std::vector<std::string>{kMissing}) << name;
+    EXPECT_EQ(messages.messages, std::vector<std::string>{kMissing}) << name;
     EXPECT_FALSE(Page(0).IsPresent(ELEMENT_PICTURE1)) << name;
     EXPECT_EQ(Page(0).m_picture1, nullptr) << name;
   }
@@ -433,7 +422,7 @@ TEST_F(PictureTest, ReloadingOnePictureMakesTheSlotAgreeWithTheElement) {
   project.ReloadPicture(0, ELEMENT_PICTURE2);
   EXPECT_FALSE(Page(0).IsPresent(ELEMENT_PICTURE2));
   EXPECT_NE(Page(0).m_picture2, nullptr);
-  EXPECT_TRUE(messages.texts.empty());
+  EXPECT_TRUE(messages.messages.empty());
 }
 
 TEST_F(PictureTest, OpeningAProjectReloadsItsStoredPictures) {
@@ -447,7 +436,7 @@ TEST_F(PictureTest, OpeningAProjectReloadsItsStoredPictures) {
   EXPECT_EQ(opened.m_pages[0].m_pictureKind1, PICTURE_JPEG);
   EXPECT_EQ(opened.m_pages[0].m_picture1->m_width, 50);
   EXPECT_EQ(opened.m_pages[0].m_picturePath1, dir / "IMG_P1_1.jpg");
-  EXPECT_TRUE(messages.texts.empty());
+  EXPECT_TRUE(messages.messages.empty());
 }
 
 // A picture that needs more memory than there is is refused like a broken
@@ -486,7 +475,7 @@ TEST_F(PictureTest, RunningOutOfMemoryWhileLoadingIsARefusal) {
     setrlimit(RLIMIT_AS, &limit);
     const bool refused = project.LoadPicture(nullptr, 0, ELEMENT_PICTURE1, big, "big.bmp", 1) == 1;
     const bool kept = Page(0).m_picture1.get() == before;
-    std::exit(refused && kept && messages.texts == std::vector<std::string>{kOpenFailed} ? 0 : 1);
+    std::exit(refused && kept && messages.messages == std::vector<std::string>{kOpenFailed} ? 0 : 1);
   };
   EXPECT_EXIT(child(), testing::ExitedWithCode(0), "");
 #endif

@@ -4,6 +4,7 @@
 #include "project/web_project.h"
 #include "resources/string_ids.h"
 #include "resources/string_table.h"
+#include "tests/support/message_recorder.h"
 #include "tests/support/small_file_system.h"
 #include "tests/support/temp_dir.h"
 
@@ -19,18 +20,6 @@
 namespace {
 
 const std::string kRejected = LoadResString(IDS_FILE_CORRUPTED);
-
-struct MessageRecorder {
-  MessageRecorder() {
-    previous = SetMessageBoxHandler([this](const std::string& text, unsigned) {
-      texts.push_back(text);
-      return IDOK;
-    });
-  }
-  ~MessageRecorder() { SetMessageBoxHandler(previous); }
-  std::vector<std::string> texts;
-  MessageBoxHandler previous;
-};
 
 std::string Le32(std::int32_t v) {
   std::string s(4, '\0');
@@ -219,11 +208,11 @@ TEST_P(ProjectFileCases, AreAcceptedOrRejectedWithTheMessage) {
     EXPECT_EQ(project.m_folder, folder);
     EXPECT_EQ(project.m_type, PROJECT_NEWSLETTER);
     EXPECT_EQ(project.m_style, 2);
-    EXPECT_TRUE(std::ranges::find(messages.texts, kRejected) == messages.texts.end());
+    EXPECT_TRUE(std::ranges::find(messages.messages, kRejected) == messages.messages.end());
     return;
   }
   EXPECT_EQ(result, 1);
-  EXPECT_EQ(messages.texts, std::vector<std::string>{kRejected});
+  EXPECT_EQ(messages.messages, std::vector<std::string>{kRejected});
   EXPECT_TRUE(project.m_name.empty() && project.m_path.empty() && project.m_folder.empty());
   EXPECT_EQ(project.m_type, 0);
   EXPECT_EQ(project.m_style, 0);

@@ -38,6 +38,33 @@ std::uint32_t Le(const std::string& bytes, std::size_t at, int size) {
   return value;
 }
 
+// Whole, valid UTF-8 sequences only (no overlong forms, surrogates or
+// values past U+10FFFF).
+bool IsUtf8(const std::string& bytes) {
+  for (std::size_t i = 0; i < bytes.size();) {
+    const auto lead = static_cast<unsigned char>(bytes[i]);
+    const int length = lead < 0x80                   ? 1
+                       : lead >= 0xC2 && lead < 0xE0 ? 2
+                       : lead >= 0xE0 && lead < 0xF0 ? 3
+                       : lead >= 0xF0 && lead < 0xF5 ? 4
+                                                     : 0;
+    if (length == 0 || i + static_cast<std::size_t>(length) > bytes.size())
+      return false;
+    char32_t c = length == 1 ? lead : lead & (0x7F >> length);
+    for (int k = 1; k < length; ++k) {
+      const auto next = static_cast<unsigned char>(bytes[i + static_cast<std::size_t>(k)]);
+      if ((next & 0xC0) != 0x80)
+        return false;
+      c = c << 6 | (next & 0x3F);
+    }
+    if ((length == 3 && (c < 0x800 || (c >= 0xD800 && c < 0xE000))) ||
+        (length == 4 && (c < 0x10000 || c > 0x10FFFF)))
+      return false;
+    i += static_cast<std::size_t>(length);
+  }
+  return true;
+}
+
 TEST_F(WebDataContent, EveryPositionHoldsAWord) {
   ASSERT_GE(g_webDataCount, 99);
   for (int i = 0; i < 99; ++i)
@@ -71,7 +98,8 @@ TEST_F(WebDataContent, FixedRoles) {
   for (int example : {WEBDATA_NEWSLETTER_EXAMPLE, WEBDATA_PERSONAL_EXAMPLE, WEBDATA_REPORT_EXAMPLE}) {
     const std::string page = Bytes(example);
     EXPECT_EQ(page.rfind("<!DOCTYPE html>", 0), 0u) << example;
-    EXPECT_NE(page.find("<meta charset=\"windows-1252\">"), std::string::npos) << example;
+    EXPECT_NE(page.find("<meta charset=\"utf-8\">"), std::string::npos) << example;
+    EXPECT_TRUE(IsUtf8(page)) << example;
   }
 }
 
@@ -87,13 +115,18 @@ TEST_F(WebDataContent, TemplatesAndTheirSupportFiles) {
         ASSERT_TRUE(IsFile(entry)) << entry;
         const std::string bytes = Bytes(entry);
         EXPECT_EQ(bytes.rfind("<!DOCTYPE html>", 0), 0u) << entry;
-        EXPECT_NE(bytes.find("<meta charset=\"windows-1252\">"), std::string::npos) << entry;
+        EXPECT_NE(bytes.find("<meta charset=\"utf-8\">"), std::string::npos) << entry;
+        EXPECT_TRUE(IsUtf8(bytes)) << entry;
         styleText += bytes;
       }
       const SupportFileRange range = GetSupportFileRange(type, style);
       for (int entry = range.first; entry <= range.last; ++entry) {
         ASSERT_TRUE(IsFile(entry)) << entry;
-        styleText += Bytes(entry);
+        const std::string bytes = Bytes(entry);
+        EXPECT_TRUE(IsUtf8(bytes)) << entry;
+        if (FileName(entry).ends_with(".css"))
+          EXPECT_EQ(bytes.rfind("@charset \"utf-8\";", 0), 0u) << entry;
+        styleText += bytes;
         EXPECT_TRUE(allSupportNames.insert(FileName(entry)).second) << "two styles share " << FileName(entry);
       }
       for (int entry = range.first; entry <= range.last; ++entry)
@@ -147,6 +180,72 @@ TEST_F(WebDataContent, PicturesAreNamedByTheirCaptionsOutsideAnyAttribute) {
         if (!c.captionPart.empty())
           EXPECT_EQ(count(c.captionPart), 1u) << where;
       }
+    }
+  }
+}
+
+// A page has one h1 that is not hidden, the first: the headline, or without
+// it title 1, or the page's name; the others are stand-ins that the style
+// sheet hides.
+TEST_F(WebDataContent, TheFirstH1IsTheHeadlineOrWhatStandsForIt) {
+  struct Case {
+    const char* headline;
+    const char* title;
+    std::string firstH1;
+  };
+  const Case cases[] = {
+      {"Bees", "How bees live", "<h1>Bees</h1>"},
+      {"", "How bees live", "<h1 class=\"fallback-headline\">How bees live</h1>"},
+      {"", "", "<h1 class=\"fallback-headline\">Page 2</h1>"},
+  };
+  const std::string standIn = "<h1 class=\"fallback-headline\">";
+  for (int type = 0; type < 3; ++type) {
+    for (int style = 0; style < 3; ++style) {
+      for (const Case& c : cases) {
+        CWebProject project;
+        project.m_type = static_cast<std::int16_t>(type);
+        project.m_style = static_cast<std::int16_t>(style);
+        project.m_curPage = 1;
+        project.m_pages[1].SetText(ELEMENT_HEADLINE, c.headline);
+        project.m_pages[1].SetText(ELEMENT_TITLE1, c.title);
+        project.BuildPageHtml();
+        const PageRecord& page = project.m_pages[1];
+        const std::string html(page.m_html.data(), static_cast<std::size_t>(page.m_htmlLength));
+        const std::string where = std::to_string(type) + "/" + std::to_string(style) + ": " + html;
+        const std::size_t first = html.find("<h1");
+        ASSERT_NE(first, std::string::npos) << where;
+        EXPECT_EQ(html.compare(first, c.firstH1.size(), c.firstH1), 0) << where;
+        for (auto at = html.find("<h1", first + 1); at != std::string::npos; at = html.find("<h1", at + 1))
+          EXPECT_EQ(html.compare(at, standIn.size(), standIn), 0) << where;
+      }
+    }
+  }
+}
+
+// Each footnote's way back leads to its own mark, over both texts.
+TEST_F(WebDataContent, FootnotesLeadBackToTheirOwnMarks) {
+  for (int style = 0; style < 3; ++style) {
+    CWebProject project;
+    project.m_type = PROJECT_REPORT;
+    project.m_style = static_cast<std::int16_t>(style);
+    PageRecord& page = project.m_pages[0];
+    page.SetText(ELEMENT_TEXT1, "Bees1 fly2.");
+    page.m_footnoteCount1 = 2;
+    page.m_footnotePos1 = {4, 9, 0, 0};
+    page.SetText(ELEMENT_TEXT2, "Wax3.");
+    page.m_footnoteCount2 = 1;
+    page.m_footnotePos2 = {3, 0, 0, 0};
+    for (int id : {ELEMENT_TEXT1_FOOTNOTE1, ELEMENT_TEXT1_FOOTNOTE2, ELEMENT_TEXT2_FOOTNOTE1})
+      page.SetText(id, "A book.");
+    project.BuildPageHtml();
+    const std::string html(page.m_html.data(), static_cast<std::size_t>(page.m_htmlLength));
+    for (int n = 1; n <= 3; ++n) {
+      const std::string mark =
+          "<SUP><A ID=\"mark" + std::to_string(n) + "\" HREF=\"#footnote" + std::to_string(n);
+      const std::string note = "<li id=\"footnote" + std::to_string(n) +
+                               "\">A book. <a class=\"back\" href=\"#mark" + std::to_string(n) + "\">";
+      EXPECT_NE(html.find(mark), std::string::npos) << style << ": " << html;
+      EXPECT_NE(html.find(note), std::string::npos) << style << ": " << html;
     }
   }
 }

@@ -9,7 +9,7 @@
 //               while it loaded, and ends
 // Each event goes as one line "<pid> <event>" to FOLIVO_STANDIN_LOG.
 #include "platform/core/message_window.h"
-#include "project/page_viewer.h"
+#include "platform/core/viewer_protocol.h"
 #include "viewer/viewer_request.h"
 
 #include <chrono>

@@ -1,6 +1,5 @@
 #include "tests/support/viewer_env.h"
 
-#include "platform/core/message_box.h"
 #include "platform/core/temp_folder.h"
 #include "project/web_data.h"
 
@@ -20,14 +19,9 @@ ViewerEnv::ViewerEnv() {
   ::setenv("XDG_RUNTIME_DIR", runtime.c_str(), 1);
   m_log = m_dir / "log";
   ::setenv("FOLIVO_STANDIN_LOG", m_log.c_str(), 1);
-  SetMessageBoxHandler([this](const std::string& text, unsigned) {
-    m_messages.push_back(text);
-    return IDOK;
-  });
 }
 
 ViewerEnv::~ViewerEnv() {
-  SetMessageBoxHandler(nullptr);
   for (int pid : PidsThatLogged("start")) {
     ::kill(pid, SIGKILL);
     ::waitpid(pid, nullptr, 0);

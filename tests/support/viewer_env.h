@@ -1,5 +1,6 @@
 #pragma once
 
+#include "tests/support/message_recorder.h"
 #include "tests/support/temp_dir.h"
 
 #include <string>
@@ -27,5 +28,6 @@ public:
 
   TempDir m_dir;
   std::string m_log;
-  std::vector<std::string> m_messages;
+  MessageRecorder m_recorder;
+  std::vector<std::string>& m_messages = m_recorder.messages;
 };

@@ -347,12 +347,14 @@ TEST_F(FootnotesTest, TheGeneratedPageLinksTheMarkersToTheFootnoteList) {
 
   g_project->WriteAllPages(); // what View Page does after saving
   const std::string html = ReadBytes(dir / "index.htm");
-  EXPECT_NE(html.find("<P>Frogs jump<SUP><A HREF=\"#footnote1\">1</A></SUP>.</P>"
-                      "<P>Toads too<SUP><A HREF=\"#footnote2\">2</A></SUP>.</P>"),
+  EXPECT_NE(html.find("<P>Frogs jump<SUP><A ID=\"mark1\" HREF=\"#footnote1\">1</A></SUP>.</P>"
+                      "<P>Toads too<SUP><A ID=\"mark2\" HREF=\"#footnote2\">2</A></SUP>.</P>"),
             std::string::npos)
       << html;
-  EXPECT_NE(html.find("<li id=\"footnote1\">Frog book <a class=\"back\""), std::string::npos) << html;
-  EXPECT_NE(html.find("<li id=\"footnote2\">Toad site <a class=\"back\""), std::string::npos) << html;
+  EXPECT_NE(html.find("<li id=\"footnote1\">Frog book <a class=\"back\" href=\"#mark1\""), std::string::npos)
+      << html;
+  EXPECT_NE(html.find("<li id=\"footnote2\">Toad site <a class=\"back\" href=\"#mark2\""), std::string::npos)
+      << html;
 }
 
 } // namespace

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Runs the screen pictures program on the display it is given, with openbox
-# as the window manager when asked.
-# Usage (on a display): screens.sh <program> <folder> [openbox]
+# as the window manager when asked, at the scale the program chooses or at
+# the one given.
+# Usage (on a display): screens.sh <program> <folder> [openbox|none] [scale]
 set -euo pipefail
 program="$1"
 folder="$2"
@@ -30,4 +31,5 @@ if [ "${3:-}" = openbox ]; then
   export FOLIVO_WINDOW_MANAGER=openbox
 fi
 unset FOLIVO_SCALE QT_SCALE_FACTOR
+[ -n "${4:-}" ] && export FOLIVO_SCALE="$4"
 "$program" "$folder"

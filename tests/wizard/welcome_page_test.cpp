@@ -170,7 +170,7 @@ TEST_F(WelcomePage, OpenDialogStartsInTheStartFolderEveryTime) {
   EXPECT_EQ(dialogs.shown, 2);
   EXPECT_TRUE(dialogs.open);
   EXPECT_EQ(dialogs.flags, unsigned(OFN_HIDEREADONLY | OFN_NOCHANGEDIR | OFN_LONGNAMES));
-  EXPECT_EQ(dialogs.filters, QStringList{"Folivo documents (*.fvw *.FVW)"});
+  EXPECT_EQ(dialogs.filters, QStringList{"Folivo documents (*.fvw)"});
   EXPECT_EQ(GetCurrentFolder(), before);
   EXPECT_EQ(fixture.ActiveIndex(), PAGE_WELCOME);
 }

@@ -1,6 +1,11 @@
 #include "tools/sample_pages/sample_content.h"
 
+#include "platform/core/code_page.h"
+
+#include <algorithm>
 #include <array>
+#include <stdexcept>
+#include <string_view>
 
 namespace {
 
@@ -73,107 +78,155 @@ const char* const kBike =
              "r=\"45\"/><circle cx=\"230\" cy=\"140\" r=\"45\"/>"
              "<path d=\"M90 140L140 80H210L230 140M140 80L160 140H90M205 60h25\"/></g></svg>";
 
+// The texts are written here in UTF-8 and stored as the wizard stores
+// them, in Windows-1252; every field holds letters past ASCII.
 const Sample kSamples[3] = {
     // Report
-    {"Maya Patel",
-     "12 May 2024",
-     {{"The Amazing Honey Bee",
-       {{"How bees live",
-         "A honey bee colony can have up to 60,000 bees.^ They all live together in a hive.\r\n"
+    {"Maëlle Patel",
+     "12 May 2024 – spring term",
+     {{"The Amazing Honey Bee – l’abeille",
+       {{"How bees live in a ruche",
+         "A honey bee colony can have up to 60 000 bees.^ They all live together in a hive, «la ruche».\r\n"
          "The queen lays the eggs. The worker bees clean, build and look for food.^\r\n\r\n"
-         "Drones are the male bees.",
-         "A busy worker bee called \"Buzz\" & her sisters",
-         {"Bees of the World, page 12.", "Our visit to the bee farm in March."},
+         "Drones are the male bees. Ça c’est la vie!",
+         "A busy worker bee called \"Buzz\" & her sisters Zoë and Chloé",
+         {"Bees of the World, page 12 – “Die Biene”.", "Our visit to the bee farm in Málaga in March."},
          kBee},
-        {"Bees and flowers",
+        {"Bees and flowers (fleurs)",
          "Bees drink nectar from flowers and carry pollen from one flower to the next.^\r\n"
-         "A bee is small, but its work is big: one bee < one hive & \"every bee counts\".\r\n"
-         "Without bees many fruits would not grow.^",
-         "An apple blossom",
-         {"The school library's flower book.", "Mr Jones, our science teacher."},
+         "A bee is small, but its work is big: one bee < one hive & \"every bee counts\" … ½ a gram.\r\n"
+         "Without bees many fruits would not grow: no crème brûlée with apples!^",
+         "An apple blossom – Apfelblüte",
+         {"The school library’s flower book.", "Señor Núñez, our science teacher."},
          kFlower}}},
-      {"Making honey",
-       {{"From nectar to honey",
+      // No headline, and a caption without its picture.
+      {"",
+       {{"From nectar to honey – Honig",
          "Bees store nectar in wax cells.^ They fan it with their wings until it is thick.\r\nThen they "
-         "close the cell.",
-         "Wax cells in a hive",
-         {"A beekeeper told us this."},
+         "close the cell: fertig!",
+         "Wax cells in a hive – Waben",
+         {"A beekeeper told us this: “große Schiffe” of wax."},
          kBee},
-        {"Who eats honey?", "People, bears and badgers love honey!", "A garden flower", {}, kFlower}}},
+        {"Who eats honey? Björn!",
+         "People, bears and badgers love honey! Even Ærøe the bear.",
+         "A garden flower we did not draw: Gänseblümchen",
+         {},
+         nullptr}}},
       {"Saving the bees and what every pupil in our class can do about it, step by step, at home, at school "
-       "and in the park and what every pupil in our class can do about it, step by step, at home, at school "
+       "and in the park and what every pupil in our class can do about it, step by step, at home, à l’école "
        "and in the park and what every pupil in our class can d",
-       {{"What we can do",
-         "Plant flowers.\r\nDo not spray poison on weeds.\r\nBuild a bee hotel.",
-         "Flowers for bees",
+       {{"What we can do – Was tun?",
+         "Plant flowers: Kornblumen, Mohn.\r\nDo not spray poison on weeds.\r\nBuild a bee hotel.",
+         "Flowers for bees – für Bienen",
          {},
          kFlower},
-        {"Thank you", "\xA9 2024 Maya Patel. All pictures drawn by me.", "Me as a bee", {}, kBee}}}}},
+        {"Thank you – Merci",
+         "© 2024 Maëlle Patel. All pictures drawn by me.",
+         "Me as a bee (moi)",
+         {},
+         kBee}}}}},
     // Newsletter
-    {"Class 4B",
-     "Spring term 2024",
-     {{"Oak Street School News",
-       {{"Our new playground",
+    {"Class 4B – Müller’s class",
+     "Spring term 2024 – Frühling",
+     {{"Oak Street School News – Schulzeitung",
+       {{"Our new playground – Spielplatz",
          "The new playground opened on Monday!\r\nIt has a climbing wall, two slides and a big "
          "sandpit.\r\n\r\n"
-         "Please be careful on the wall.",
-         "Our school & the \"big\" field < 1 km away",
+         "Please be careful on the wall. Merci beaucoup, Señora García!",
+         "Our school & the \"big\" field < 1 km away – Sportplatz",
          {},
          kSchool},
-        {"Football match",
-         "We won 3 to 2 against Hill Road School.\r\nScore: 3 > 2 & 2 < 3. \"Well done, everybody!\"",
-         "The match ball",
+        {"Football match – Fußball",
+         "We won 3 to 2 against Hill Road School.\r\nScore: 3 > 2 & 2 < 3. \"Well done, everybody!\" – "
+         "“Bravo!”",
+         "The match ball – le ballon",
          {},
          kBall}}},
-      {"Clubs and trips",
-       {{"Art club",
-         "Art club meets on Wednesdays after lunch.\r\nBring an old shirt.",
-         "The art room",
+      // No headline, and a caption without its picture.
+      {"",
+       {{"Art club – Kunst-AG",
+         "Art club meets on Wednesdays after lunch.\r\nBring an old shirt, s’il vous plaît.",
+         "The art room – Kunstraum",
          {},
          kSchool},
-        {"Trip to the zoo",
-         "Class 4B visits the zoo on 3 June.\r\nDo not forget your packed lunch.",
-         "Tickets please",
+        {"Trip to the zoo – Tiergarten",
+         "Class 4B visits the zoo on 3 June.\r\nDo not forget your packed lunch: 5 € for the café.",
+         "Tickets please – Eintrittskarten, not drawn yet",
          {},
-         kBall}}},
+         nullptr}}},
       {"Puzzle corner and what every pupil in our class can do about it, step by step, at home, at school "
-       "and in the park and what every pupil in our class can do about it, step by step, at home, at school "
+       "and in the park and what every pupil in our class can do about it, step by step, à l’école "
        "and in the park and what every pupil in our class can do ",
-       {{"Riddle", "What has keys but cannot open locks?\r\n(Answer: a piano.)", "Think hard", {}, kSchool},
-        {"Editors", "\xA9 2024 Class 4B, Oak Street School.", "Our team", {}, kBall}}}}},
+       {{"Riddle – Rätsel",
+         "What has keys but cannot open locks?\r\n(Answer: a piano – ein Klavier.)",
+         "Think hard – réfléchis",
+         {},
+         kSchool},
+        {"Editors – Redaktion",
+         "© 2024 Class 4B, Oak Street School. Zoë, Søren and Ñoño.",
+         "Our team – équipe",
+         {},
+         kBall}}}}},
     // Personal
-    {"Sam Okafor",
-     "1 April 2024",
-     {{"All About Me",
-       {{"Hello!",
+    {"Sam Okafor-Šafár",
+     "1 April 2024 – Ostermontag",
+     {{"All About Me – Ça, c’est moi",
+       {{"Hello! Hallo! ¡Hola!",
          "My name is Sam and I am ten years old. Sam & Ginger say \"hi\" < 3 times a day.\r\nI live with my "
-         "mum, my sister and our cat Ginger.\r\n\r\n"
-         "My favourite colour is orange.",
-         "Ginger, our cat, says \"miaow\" & purrs < 5 minutes later",
+         "mum, my sister Åsa and our cat Ginger.\r\n\r\n"
+         "My favourite colour is orange – naranja.",
+         "Ginger, our cat, says \"miaow\" & purrs < 5 minutes later – schnurr",
          {},
          kCat},
-        {"My hobbies",
-         "I like riding my bike, drawing comics and playing chess.",
-         "My blue bike",
+        {"My hobbies – Hobbys",
+         "I like riding my bike, drawing comics and playing chess (Schach, échecs).",
+         "My blue bike – mein Fahrrad",
          {},
          kBike}}},
-      {"My pet",
-       {{"Ginger",
-         "Ginger is three years old.\r\nShe sleeps all day and plays all night.",
-         "Ginger asleep",
+      // No headline, and a caption without its picture.
+      {"",
+       {{"Ginger – Kätzchen",
+         "Ginger is three years old.\r\nShe sleeps all day and plays all night. Très paresseuse!",
+         "Ginger asleep – schläft",
          {},
          kCat},
-        {"Cat facts", "Cats sleep for about 14 hours a day.", "A cat's favourite place", {}, kCat}}},
+        {"Cat facts – Fakten",
+         "Cats sleep for about 14 hours a day – ¼ of that is dreaming.",
+         "A cat’s favourite place, still to be drawn",
+         {},
+         nullptr}}},
       {"My bike rides and what every pupil in our class can do about it, step by step, at home, at school "
-       "and in the park and what every pupil in our class can do about it, step by step, at home, at school "
+       "and in the park and what every pupil in our class can do about it, step by step, à l’école "
        "and in the park and what every pupil in our class can do ",
-       {{"Around the lake",
-         "Last summer I rode all the way around the lake.\r\nIt took two hours!",
-         "Ready to go",
+       {{"Around the lake – um den See",
+         "Last summer I rode all the way around the lake.\r\nIt took two hours – zwei Stunden!",
+         "Ready to go – los geht’s",
          {},
          kBike},
-        {"Thanks for visiting", "\xA9 2024 Sam Okafor.", "See you soon", {}, kBike}}}}},
+        {"Thanks for visiting – Danke",
+         "© 2024 Sam Okafor-Šafár.",
+         "See you soon – à bientôt",
+         {},
+         kBike}}}}},
 };
+
+// UTF-8 as Windows-1252; a sample may hold no character the code page lacks.
+std::string Ansi(std::string_view utf8) {
+  std::string out;
+  for (std::size_t i = 0; i < utf8.size();) {
+    const auto lead = static_cast<unsigned char>(utf8[i]);
+    const int length = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
+    char32_t c = length == 1 ? lead : lead & (0x3F >> (length - 1));
+    for (int k = 1; k < length && i + k < utf8.size(); ++k)
+      c = c << 6 | (static_cast<unsigned char>(utf8[i + k]) & 0x3F);
+    i += static_cast<std::size_t>(length);
+    const char byte = UnicodeToCp1252(c);
+    if (byte == '?' && c != U'?')
+      throw std::invalid_argument("a sample text holds a character outside Windows-1252");
+    out += byte;
+  }
+  return out;
+}
 
 // Stores a text whose '^' marks become the footnote digits 1 to 4, and the
 // mark positions with it.
@@ -191,6 +244,38 @@ void SetMarkedText(PageRecord& page, int id, std::string text) {
   page.SetText(id, text);
 }
 
+std::string PictureName(const std::string& prefix, int page, int section) {
+  return prefix + "_P" + std::to_string(page + 1) + "_" + std::to_string(section + 1) + ".svg";
+}
+
+// Exactly size bytes of Windows-1252 text: words, or one word without a
+// space to break it.
+std::string Filled(std::size_t size, bool oneWord) {
+  const std::string unit =
+      Ansi(oneWord ? "Donaudampfschifffahrtskapitänsmützenständerçœž" : "Große Bienen über Málaga – ");
+  std::string text;
+  while (text.size() < size)
+    text += unit;
+  text.resize(size);
+  return text;
+}
+
+// A text of the longest size the text page takes: lines of words, one line
+// of a single long word, and four footnote marks.
+std::string FilledText(std::size_t size) {
+  std::string text;
+  for (int line = 0; text.size() < size; ++line) {
+    text += line == 1 ? Filled(600, true) : Filled(380, false);
+    if (line < 4)
+      text += "^";
+    text += "\r\n";
+  }
+  text.resize(size);
+  if (text.back() == '\r')
+    text.back() = '.';
+  return text;
+}
+
 } // namespace
 
 std::vector<SamplePicture> FillSampleProject(CWebProject& project, const std::string& prefix) {
@@ -200,10 +285,10 @@ std::vector<SamplePicture> FillSampleProject(CWebProject& project, const std::st
   for (int p = 0; p < 3; ++p) {
     PageRecord& page = project.m_pages[static_cast<std::size_t>(p)];
     if (p == 0) {
-      page.SetText(ELEMENT_AUTHOR, sample.author);
-      page.SetText(ELEMENT_DATE, sample.date);
+      page.SetText(ELEMENT_AUTHOR, Ansi(sample.author));
+      page.SetText(ELEMENT_DATE, Ansi(sample.date));
     }
-    page.SetText(ELEMENT_HEADLINE, sample.pages[p].headline);
+    page.SetText(ELEMENT_HEADLINE, Ansi(sample.pages[p].headline));
     for (int s = 0; s < 2; ++s) {
       const Section& section = sample.pages[p].sections[s];
       const int title = s == 0 ? ELEMENT_TITLE1 : ELEMENT_TITLE2;
@@ -211,21 +296,56 @@ std::vector<SamplePicture> FillSampleProject(CWebProject& project, const std::st
       const int caption = s == 0 ? ELEMENT_CAPTION1 : ELEMENT_CAPTION2;
       const int picture = s == 0 ? ELEMENT_PICTURE1 : ELEMENT_PICTURE2;
       const int firstNote = s == 0 ? ELEMENT_TEXT1_FOOTNOTE1 : ELEMENT_TEXT2_FOOTNOTE1;
-      page.SetText(title, section.title);
+      page.SetText(title, Ansi(section.title));
       if (footnotes) {
-        SetMarkedText(page, text, section.text);
+        SetMarkedText(page, text, Ansi(section.text));
         for (int n = 0; n < 4; ++n)
           if (section.notes[n])
-            page.SetText(firstNote + n, section.notes[n]);
+            page.SetText(firstNote + n, Ansi(section.notes[n]));
       } else {
-        std::string plain = section.text;
+        std::string plain = Ansi(section.text);
         std::erase(plain, '^');
         page.SetText(text, plain);
       }
-      page.SetText(caption, section.caption);
-      const std::string name = prefix + "_P" + std::to_string(p + 1) + "_" + std::to_string(s + 1) + ".svg";
-      page.SetText(picture, name);
-      pictures.push_back({name, section.svg});
+      page.SetText(caption, Ansi(section.caption));
+      if (section.svg) {
+        const std::string name = PictureName(prefix, p, s);
+        page.SetText(picture, name);
+        pictures.push_back({name, section.svg});
+      }
+    }
+  }
+  return pictures;
+}
+
+std::vector<SamplePicture> FillFullProject(CWebProject& project, const std::string& prefix) {
+  // What the boxes for the short elements and the text page take.
+  constexpr std::size_t field = 255;
+  constexpr std::size_t textSize = 65535;
+  const bool footnotes = project.m_type == PROJECT_REPORT;
+  std::vector<SamplePicture> pictures;
+  for (int p = 0; p < 3; ++p) {
+    PageRecord& page = project.m_pages[static_cast<std::size_t>(p)];
+    page.SetText(ELEMENT_AUTHOR, Filled(field, true));
+    page.SetText(ELEMENT_DATE, Filled(field, false));
+    page.SetText(ELEMENT_HEADLINE, Filled(field, p == 1));
+    for (int s = 0; s < 2; ++s) {
+      const int text = s == 0 ? ELEMENT_TEXT1 : ELEMENT_TEXT2;
+      const int firstNote = s == 0 ? ELEMENT_TEXT1_FOOTNOTE1 : ELEMENT_TEXT2_FOOTNOTE1;
+      page.SetText(s == 0 ? ELEMENT_TITLE1 : ELEMENT_TITLE2, Filled(field, s == 0));
+      page.SetText(s == 0 ? ELEMENT_CAPTION1 : ELEMENT_CAPTION2, Filled(field, s == 1));
+      std::string body = FilledText(textSize);
+      if (footnotes) {
+        SetMarkedText(page, text, body);
+        for (int n = 0; n < 4; ++n)
+          page.SetText(firstNote + n, Filled(field, n % 2 == 0));
+      } else {
+        std::replace(body.begin(), body.end(), '^', '!');
+        page.SetText(text, body);
+      }
+      const std::string name = PictureName(prefix, p, s);
+      page.SetText(s == 0 ? ELEMENT_PICTURE1 : ELEMENT_PICTURE2, name);
+      pictures.push_back({name, s == 0 ? kBee : kFlower});
     }
   }
   return pictures;

@@ -1,6 +1,6 @@
 // folivo_sample_pages WEBDATA OUT: writes, for every project type and style,
-// an empty and a filled sample project's pages and support files into
-// OUT/<type>-<style>-<empty|filled>/.
+// an empty, a filled and a full (every element at its limit) sample
+// project's pages and support files into OUT/<type>-<style>-<empty|filled|full>/.
 // folivo_sample_pages WEBDATA --examples: writes the example page of each
 // type (page 1 of its first style, filled) where the WebData list names it.
 #include "platform/core/file.h"
@@ -27,16 +27,19 @@ void WriteFile(const std::string& path, const std::string& bytes) {
 void WriteSamples(const std::string& out) {
   for (std::int16_t type = 0; type < 3; ++type) {
     for (std::int16_t style = 0; style < 3; ++style) {
-      for (bool filled : {false, true}) {
+      for (const char* fill : {"empty", "filled", "full"}) {
         CWebProject project;
         project.m_type = type;
         project.m_style = style;
-        project.m_folder =
-            out + "/" + kTypeNames[type] + "-" + std::to_string(style) + (filled ? "-filled" : "-empty");
+        project.m_folder = out + "/" + kTypeNames[type] + "-" + std::to_string(style) + "-" + fill;
         std::filesystem::create_directories(project.m_folder);
-        if (filled)
-          for (const SamplePicture& picture : FillSampleProject(project, "IMG"))
-            WriteFile(project.m_folder + "/" + picture.name, picture.svg);
+        std::vector<SamplePicture> pictures;
+        if (fill == std::string("filled"))
+          pictures = FillSampleProject(project, "IMG");
+        else if (fill == std::string("full"))
+          pictures = FillFullProject(project, "IMG");
+        for (const SamplePicture& picture : pictures)
+          WriteFile(project.m_folder + "/" + picture.name, picture.svg);
         project.WriteAllPages();
         project.CopyStyleFiles();
       }
