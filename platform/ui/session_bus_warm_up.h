@@ -2,12 +2,11 @@
 
 #include <thread>
 
-// Connects to the session bus beside the program's start. Qt's
-// accessibility asks for that connection as the first window is made and
-// waits for it; where no bus runs, finding that out starts a helper program,
-// a fork that costs the least while the process is still small and that no
-// longer stops the window's making. Made first thing in main, before the
-// application object.
+// Joins the session bus on a thread of its own while the program starts.
+// Qt's accessibility waits for that connection as the first window is made;
+// where no bus runs, finding that out forks a helper program, which costs
+// the least while the process is still small. Made first thing in main,
+// before the application object.
 class CSessionBusWarmUp {
 public:
   CSessionBusWarmUp();
