@@ -7,6 +7,7 @@
 #include "platform/ui/font_warm_up.h"
 #include "platform/ui/painted_wait.h"
 #include "platform/ui/qt_message_box.h"
+#include "platform/ui/session_bus_warm_up.h"
 #include "resources/string_ids.h"
 #include "resources/string_table.h"
 
@@ -50,6 +51,7 @@ CWinApp* AfxGetApp() {
 }
 
 int AfxWinMain(int argc, char** argv) {
+  CSessionBusWarmUp bus;
   PrepareDisplayScale();
   CFontWarmUp fonts;
   QApplication application(argc, argv);
