@@ -35,7 +35,11 @@
 #include <QTimer>
 #include <QWindow>
 
+#include <xcb/xcb.h>
+
+#include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <set>
 
 namespace {
@@ -47,14 +51,57 @@ void Wait(int milliseconds) {
   loop.exec();
 }
 
+struct ScreenFrame {
+  QRect rect;           // in the program's pixels
+  bool managed = false; // inside a window manager's frame
+};
+
+// The window with the frame around it, as the X server has it. Qt keeps the
+// frame's margins from when it last asked, and under openbox it sometimes
+// asked before the frame was there and holds 0 x 1 for good.
+ScreenFrame FrameOnScreen(QWidget& window) {
+  ScreenFrame frame{window.frameGeometry(), false};
+  auto* x11 = qApp->nativeInterface<QNativeInterface::QX11Application>();
+  if (!x11 || !window.windowHandle())
+    return frame;
+  xcb_connection_t* connection = x11->connection();
+  xcb_window_t top = static_cast<xcb_window_t>(window.winId());
+  for (;;) {
+    xcb_query_tree_reply_t* tree = xcb_query_tree_reply(connection, xcb_query_tree(connection, top), nullptr);
+    if (!tree)
+      return frame;
+    const xcb_window_t parent = tree->parent;
+    const bool atRoot = parent == tree->root || parent == XCB_NONE;
+    std::free(tree);
+    if (atRoot)
+      break;
+    top = parent;
+  }
+  xcb_get_geometry_reply_t* geometry =
+      xcb_get_geometry_reply(connection, xcb_get_geometry(connection, top), nullptr);
+  if (!geometry)
+    return frame;
+  const double ratio = window.devicePixelRatioF();
+  const int border = 2 * geometry->border_width;
+  const int left = static_cast<int>(std::floor(geometry->x / ratio));
+  const int topEdge = static_cast<int>(std::floor(geometry->y / ratio));
+  const int right = static_cast<int>(std::ceil((geometry->x + geometry->width + border) / ratio));
+  const int bottom = static_cast<int>(std::ceil((geometry->y + geometry->height + border) / ratio));
+  std::free(geometry);
+  frame.rect = QRect(QPoint(left, topEdge), QPoint(right - 1, bottom - 1));
+  frame.managed = top != static_cast<xcb_window_t>(window.winId());
+  return frame;
+}
+
 // A window manager maps and frames a window a moment after it shows; then
 // the last paint lands.
 void Settle(QWidget& window) {
   const bool framed = qEnvironmentVariableIsSet("FOLIVO_WINDOW_MANAGER");
   auto ready = [&] {
-    const QRect frame = window.frameGeometry();
-    return window.windowHandle() && window.windowHandle()->isExposed() && !frame.isEmpty() &&
-           (!framed || frame != window.geometry());
+    if (!window.windowHandle() || !window.windowHandle()->isExposed())
+      return false;
+    const ScreenFrame frame = FrameOnScreen(window);
+    return !frame.rect.isEmpty() && (!framed || frame.managed);
   };
   for (int waited = 0; waited < 5000 && !ready(); waited += 50)
     Wait(50);
@@ -125,7 +172,7 @@ void Shoot(QWidget& window, const QString& path) {
   Settle(window);
   CheckFrames(window, path);
   QScreen* screen = window.screen();
-  const QRect frame = window.frameGeometry();
+  const QRect frame = FrameOnScreen(window).rect;
   if (!screen->geometry().contains(frame)) {
     std::fprintf(stderr, "%s: the window (%d,%d %dx%d) leaves the screen\n", qPrintable(path), frame.x(),
                  frame.y(), frame.width(), frame.height());
