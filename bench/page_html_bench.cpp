@@ -101,7 +101,7 @@ void Build(benchmark::State& state, Page& page) {
 }
 
 void Copy(benchmark::State& state, Page& page) {
-  const std::vector<char>& source = page.project.CurrentPage().m_html;
+  const ByteBuffer& source = page.project.CurrentPage().m_html;
   std::vector<char> target(page.size);
   for (auto _ : state) {
     std::memcpy(target.data(), source.data(), page.size);

@@ -272,7 +272,7 @@ void BM_AddChangeFootnote(benchmark::State& state) {
               {[&] { answers.Add(ModalAnswers::Click(IDOK)); },
                [&] {
                  // The selection holds the last marker: its footnote is changed.
-                 page.m_edit.SetSel(60000, 60003);
+                 page.m_edit->SetSel(60000, 60003);
                  page.ClickDlgItem(IDC_ADD_FOOTNOTE);
                }},
               {[] {}, [&] { plain.Footnote(); }});

@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <cstring>
-#include <functional>
 #include <map>
 #include <mutex>
 #include <vector>
@@ -12,19 +11,18 @@
 namespace {
 // The device bitmaps made from the resources so far, by resource: pages load
 // the same pictures again on every activation, and a resource never changes.
-HBITMAP CachedCopy(const std::uint8_t* resource, const std::function<HBITMAP()>& make) {
-  static std::mutex mutex;
-  static std::map<const std::uint8_t*, BitmapObject> made;
-  std::lock_guard lock(mutex);
-  auto it = made.find(resource);
-  if (it == made.end()) {
-    HBITMAP bitmap = make();
-    if (bitmap == nullptr)
-      return nullptr;
-    it = made.emplace(resource, *bitmap).first;
-    return bitmap;
-  }
-  return new BitmapObject(it->second);
+std::mutex g_madeMutex;
+std::map<const std::uint8_t*, BitmapObject> g_made;
+
+HBITMAP MadeBefore(const std::uint8_t* resource) {
+  std::lock_guard lock(g_madeMutex);
+  auto it = g_made.find(resource);
+  return it == g_made.end() ? nullptr : new BitmapObject(it->second);
+}
+
+void Remember(const std::uint8_t* resource, const BitmapObject& bitmap) {
+  std::lock_guard lock(g_madeMutex);
+  g_made.emplace(resource, bitmap);
 }
 } // namespace
 
@@ -32,6 +30,8 @@ HBITMAP LoadResourceBitmap(std::string_view name) {
   std::span<const std::uint8_t> file = FindBitmapResource(name);
   if (file.size() < kBitmapFileHeaderSize + sizeof(BITMAPINFOHEADER))
     return nullptr;
+  if (HBITMAP bitmap = MadeBefore(file.data()))
+    return bitmap;
   // A resource is held as .bmp file bytes; the packed DIB follows the file
   // header. Copied so that the header and table are aligned.
   std::vector<std::uint8_t> dib(file.begin() + kBitmapFileHeaderSize, file.end());
@@ -58,9 +58,9 @@ HBITMAP LoadResourceBitmap(std::string_view name) {
       static_cast<std::size_t>(header.biHeight < 0 ? -std::int64_t{header.biHeight} : header.biHeight);
   HBITMAP bitmap = nullptr;
   if (bitsAt <= dib.size() && rows <= dib.size() - bitsAt)
-    bitmap = CachedCopy(file.data(), [&] {
-      return CreateDIBitmap(screen, &header, CBM_INIT, dib.data() + bitsAt, info, DIB_RGB_COLORS);
-    });
+    bitmap = CreateDIBitmap(screen, &header, CBM_INIT, dib.data() + bitsAt, info, DIB_RGB_COLORS);
+  if (bitmap != nullptr)
+    Remember(file.data(), *bitmap);
   if (palette != nullptr) {
     screen->SelectPalette(previous, TRUE);
     DeleteObject(palette);

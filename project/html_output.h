@@ -2,12 +2,12 @@
 
 #include "platform/core/code_page.h"
 #include "project/byte_scan.h"
+#include "project/zeroed_bytes.h"
 
 #include <algorithm>
 #include <cstddef>
 #include <cstring>
 #include <string_view>
-#include <vector>
 
 // A page never grows past this; a real project's page needs a few hundred
 // kilobytes at most, so only a template that writes the texts over and over
@@ -15,19 +15,19 @@
 inline constexpr std::size_t kMaxPageBytes = 16u << 20;
 
 // Bytes free in html after cursor, which points into it.
-inline std::size_t Room(const std::vector<char>& html, const char* cursor) {
+inline std::size_t Room(const ByteBuffer& html, const char* cursor) {
   return static_cast<std::size_t>(html.data() + html.size() - cursor);
 }
 
 // Grows html, keeping its bytes and moving *cursor along, so that at least
 // size bytes are free after *cursor, as far as kMaxPageBytes allows. Returns
 // the free room afterwards: less than size only at the limit.
-std::size_t MakeRoom(std::vector<char>& html, char** cursor, std::size_t size);
+std::size_t MakeRoom(ByteBuffer& html, char** cursor, std::size_t size);
 
 // Copies the bytes to *cursor, which points into html, and moves *cursor
 // past them, growing html when they do not fit; nothing is ever written
 // past html's end, and bytes past kMaxPageBytes are dropped.
-inline void PutBytes(std::vector<char>& html, char** cursor, const char* bytes, std::size_t size) {
+inline void PutBytes(ByteBuffer& html, char** cursor, const char* bytes, std::size_t size) {
   if (size > Room(html, *cursor))
     size = std::min(size, MakeRoom(html, cursor, size));
   if (size > 0)
@@ -35,7 +35,7 @@ inline void PutBytes(std::vector<char>& html, char** cursor, const char* bytes, 
   *cursor += size;
 }
 
-inline void PutBytes(std::vector<char>& html, char** cursor, std::string_view text) {
+inline void PutBytes(ByteBuffer& html, char** cursor, std::string_view text) {
   PutBytes(html, cursor, text.data(), text.size());
 }
 
@@ -43,7 +43,7 @@ inline void PutBytes(std::vector<char>& html, char** cursor, std::string_view te
 // returns how many of them it passed (all size when there is none); like
 // PutBytes it grows html and drops what lies past the limit.
 template <class Set>
-std::size_t PutBytesUntil(std::vector<char>& html, char** cursor, const char* bytes, std::size_t size) {
+std::size_t PutBytesUntil(ByteBuffer& html, char** cursor, const char* bytes, std::size_t size) {
   std::size_t done = 0;
   while (done < size) {
     std::size_t room = Room(html, *cursor);
@@ -76,7 +76,7 @@ constexpr Utf8Letter Utf8OfAnsiByte(unsigned char byte) {
 
 // Writes one byte of an element text: a Windows-1252 letter past ASCII as
 // UTF-8, any other byte as it is.
-inline void PutAnsiByte(std::vector<char>& html, char** cursor, char byte) {
+inline void PutAnsiByte(ByteBuffer& html, char** cursor, char byte) {
   const auto b = static_cast<unsigned char>(byte);
   if (b < 0x80) {
     PutBytes(html, cursor, &byte, 1);
@@ -89,7 +89,7 @@ inline void PutAnsiByte(std::vector<char>& html, char** cursor, char byte) {
 }
 
 // Writes an element text (Windows-1252) as UTF-8, every other byte as it is.
-inline void PutAnsiText(std::vector<char>& html, char** cursor, std::string_view text) {
+inline void PutAnsiText(ByteBuffer& html, char** cursor, std::string_view text) {
   std::size_t i = 0;
   while (i < text.size()) {
     i += PutBytesUntil<HighBytes>(html, cursor, text.data() + i, text.size() - i);

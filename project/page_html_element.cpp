@@ -18,7 +18,7 @@ std::string_view ElementBytes(const PageRecord& page, int id) {
 
 // The anchor for footnote number n; numbers past 8 take the same form. Its
 // id is where the footnote's way back leads.
-void WriteAnchor(std::vector<char>& html, char** cursor, int n) {
+void WriteAnchor(ByteBuffer& html, char** cursor, int n) {
   char digits[12];
   const auto end = std::to_chars(digits, digits + sizeof digits, n).ptr;
   const std::string_view number(digits, static_cast<std::size_t>(end - digits));
@@ -87,7 +87,7 @@ void CWebProject::WriteParaClose(char** cursor) {
 }
 
 void CWebProject::WriteElement(char** cursor, std::int16_t id) {
-  std::vector<char>& html = CurrentPage().m_html;
+  ByteBuffer& html = CurrentPage().m_html;
   if (id == ELEMENT_TEXT1 || id == ELEMENT_TEXT2) {
     WriteParagraphs(*this, cursor, id);
     return;

@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <cstring>
 
-PageRecord::PageRecord() : m_html(kHtmlCapacity, '\0') {
+PageRecord::PageRecord() : m_html(kHtmlCapacity) {
   for (int id = 0; id < kElementCount; ++id) {
     auto index = static_cast<std::size_t>(id);
-    m_elementText[index] = std::make_unique<char[]>(static_cast<std::size_t>(ElementCapacity(id)));
+    m_elementText[index] = MakeZeroedBytes(static_cast<std::size_t>(ElementCapacity(id)));
     m_elementLength[index] = 1;
   }
 }

@@ -3,6 +3,7 @@
 #include "platform/core/geometry.h"
 #include "platform/core/sec_picture_base.h"
 #include "project/element.h"
+#include "project/zeroed_bytes.h"
 
 #include <array>
 #include <cstdint>
@@ -21,7 +22,7 @@ struct PageRecord {
   std::int16_t m_started = 0;
   std::int16_t m_complete = 0;
   // NUL-terminated texts of fixed capacity (ElementCapacity), by ElementId.
-  std::array<std::unique_ptr<char[]>, kElementCount> m_elementText;
+  std::array<ZeroedBytes, kElementCount> m_elementText;
   // Lengths with the NUL counted: 1 is empty. Presence is length > 1.
   std::array<std::int32_t, kElementCount> m_elementLength{};
 
@@ -50,7 +51,7 @@ struct PageRecord {
   std::int32_t m_htmlLength = 1;
   // Generated page; starts at kHtmlCapacity bytes and grows only for a page
   // that needs more, so nothing the user typed is cut.
-  std::vector<char> m_html;
+  ByteBuffer m_html;
 
   bool IsPresent(int id) const { return m_elementLength[static_cast<std::size_t>(id)] > 1; }
   const char* Text(int id) const { return m_elementText[static_cast<std::size_t>(id)].get(); }

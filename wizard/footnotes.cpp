@@ -45,7 +45,7 @@ void CopyFootnoteText(char (&to)[CTextEntryPage::kFootnoteTextSize], const char*
 
 std::vector<CRichEditCtrl::FoundChar> CTextEntryPage::Markers() const {
   // Only the underline makes a marker; its colour does not count.
-  return m_edit.FindCharsWithEffects("1234", CFE_UNDERLINE);
+  return m_edit->FindCharsWithEffects("1234", CFE_UNDERLINE);
 }
 
 std::vector<CRichEditCtrl::FoundChar> CTextEntryPage::RenumberedMarkers() const {
@@ -57,7 +57,7 @@ std::vector<CRichEditCtrl::FoundChar> CTextEntryPage::RenumberedMarkers() const 
 
 std::int16_t CTextEntryPage::MarkerInSelection(const std::vector<CRichEditCtrl::FoundChar>& markers) const {
   CHARRANGE selection;
-  m_edit.GetSel(selection);
+  m_edit->GetSel(selection);
   for (const auto& [i, digit] : markers)
     if (i >= selection.cpMin && i < selection.cpMax)
       return static_cast<std::int16_t>(digit - '0');
@@ -101,10 +101,10 @@ void CTextEntryPage::Renumber(const std::vector<CRichEditCtrl::FoundChar>& marke
   // Only an edit of the box needs the guard: drawing switched on again
   // repaints the whole box.
   if (!renumbered.empty() || !removed.empty()) {
-    SelectionGuard guard(m_edit);
+    SelectionGuard guard(*m_edit);
     for (const auto& [i, digit] : renumbered)
-      m_edit.ReplaceChar(i, digit);
-    m_edit.DeleteChars(removed);
+      m_edit->ReplaceChar(i, digit);
+    m_edit->DeleteChars(removed);
   }
   if (m_footnoteCount > kFootnoteLimit)
     m_footnoteCount = kFootnoteLimit;
@@ -138,7 +138,7 @@ void CTextEntryPage::OnAddChangeFootnote() {
     CFootnoteDlg dialog;
     CopyFootnoteText(dialog.m_text, m_footnoteText[n - 1]);
     const int result = dialog.DoModal();
-    GotoDlgCtrl(&m_edit);
+    GotoDlgCtrl(m_edit.Get());
     if (result == IDOK)
       CopyFootnoteText(m_footnoteText[n - 1], dialog.m_text);
     return;
@@ -151,29 +151,29 @@ void CTextEntryPage::OnAddChangeFootnote() {
   }
   // A full box takes no marker: the pupil hears so before typing the
   // footnote.
-  if (m_edit.GetTextLength() >= m_edit.GetLimitText()) {
+  if (m_edit->GetTextLength() >= m_edit->GetLimitText()) {
     AfxMessageBox(LoadResString(IDS_FOOTNOTE_NO_ROOM));
     return;
   }
   CFootnoteDlg dialog;
   const int result = dialog.DoModal();
-  GotoDlgCtrl(&m_edit);
+  GotoDlgCtrl(m_edit.Get());
   if (result != IDOK)
     return;
   CopyFootnoteText(m_footnoteText[k - 1], dialog.m_text);
 
-  m_edit.SetRedraw(false);
+  m_edit->SetRedraw(false);
   CHARRANGE selection;
-  m_edit.GetSel(selection);
-  const std::int32_t p = std::min(selection.cpMax, m_edit.GetTextLength());
-  m_edit.SetSel(p, p);
+  m_edit->GetSel(selection);
+  const std::int32_t p = std::min(selection.cpMax, m_edit->GetTextLength());
+  m_edit->SetSel(p, p);
   const char number[2] = {static_cast<char>('0' + k), '\0'};
-  m_edit.ReplaceSel(number, false);
-  m_edit.SetSel(p, p + 1);
+  m_edit->ReplaceSel(number, false);
+  m_edit->SetSel(p, p + 1);
   ApplyFootnoteFormat();
-  m_edit.SetSel(p + 1, p + 1);
+  m_edit->SetSel(p + 1, p + 1);
   ApplyNormalFormat();
-  m_edit.SetRedraw(true);
+  m_edit->SetRedraw(true);
   // A marker added before others takes its place in their order at once;
   // those after it moved on by one character.
   for (auto& marker : markers)

@@ -37,9 +37,9 @@ CHeaderPage::~CHeaderPage() {
 
 void CHeaderPage::DoDataExchange(bool save) {
   CPropertyPage::DoDataExchange(save);
-  DDX_Control(*this, IDC_AUTHOR, m_authorField);
-  DDX_Control(*this, IDC_DATE, m_dateField);
-  DDX_Control(*this, IDC_HEADLINE, m_headlineField);
+  DDX_Control(*this, IDC_AUTHOR, *m_authorField);
+  DDX_Control(*this, IDC_DATE, *m_dateField);
+  DDX_Control(*this, IDC_HEADLINE, *m_headlineField);
 }
 
 BOOL CHeaderPage::OnInitDialog() {
@@ -54,17 +54,17 @@ BOOL CHeaderPage::OnInitDialog() {
 BOOL CHeaderPage::OnSetActive() {
   const BOOL result = CPropertyPage::OnSetActive();
   const PageRecord& page = g_project->CurrentPage();
-  m_authorField.SetWindowText(page.TextView(ELEMENT_AUTHOR));
-  m_dateField.SetWindowText(page.TextView(ELEMENT_DATE));
-  m_headlineField.SetWindowText(page.TextView(ELEMENT_HEADLINE));
-  ResetRichTextFormat(m_authorField);
-  ResetRichTextFormat(m_dateField);
-  ResetRichTextFormat(m_headlineField);
+  m_authorField->SetWindowText(page.TextView(ELEMENT_AUTHOR));
+  m_dateField->SetWindowText(page.TextView(ELEMENT_DATE));
+  m_headlineField->SetWindowText(page.TextView(ELEMENT_HEADLINE));
+  ResetRichTextFormat(*m_authorField);
+  ResetRichTextFormat(*m_dateField);
+  ResetRichTextFormat(*m_headlineField);
   const bool firstPage = g_project->m_curPage == 0;
   for (int id : {IDC_AUTHOR_LABEL, IDC_DATE_LABEL, IDC_AUTHOR, IDC_DATE})
     ShowDlgItem(id, firstPage);
-  g_lastHeaderField = &m_headlineField;
-  GotoDlgCtrl(&m_headlineField);
+  g_lastHeaderField = m_headlineField.Get();
+  GotoDlgCtrl(m_headlineField.Get());
   m_headlineFocused = 0;
   return result;
 }
@@ -73,7 +73,7 @@ void CHeaderPage::OnPaint() {
   // The headline takes the focus once after each activation, when the page
   // first shows; later paints leave the focus where the pupil put it.
   if (m_headlineFocused == 0)
-    GotoDlgCtrl(&m_headlineField);
+    GotoDlgCtrl(m_headlineField.Get());
   m_headlineFocused = 1;
 }
 
@@ -81,9 +81,9 @@ void CHeaderPage::OnOkButton() {
   PageRecord& page = g_project->CurrentPage();
   // The hidden name and date of pages 2 and 3 hold what activation put in,
   // so they are written back unchanged.
-  StoreField(m_authorField, page, ELEMENT_AUTHOR);
-  StoreField(m_dateField, page, ELEMENT_DATE);
-  StoreField(m_headlineField, page, ELEMENT_HEADLINE);
+  StoreField(*m_authorField, page, ELEMENT_AUTHOR);
+  StoreField(*m_dateField, page, ELEMENT_DATE);
+  StoreField(*m_headlineField, page, ELEMENT_HEADLINE);
   g_project->Save();
   g_sheet->SetActivePage(PAGE_BUILDER);
 }

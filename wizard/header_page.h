@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/core/bitmap.h"
+#include "platform/ui/deferred_control.h"
 #include "platform/ui/property_page.h"
 #include "wizard/header_edit.h"
 
@@ -31,7 +32,7 @@ public:
   std::int16_t m_headlineFocused = 0;
   HBITMAP m_banner = nullptr;
   HBITMAP m_diagram = nullptr;
-  CHeaderEdit m_authorField;
-  CHeaderEdit m_dateField;
-  CHeaderEdit m_headlineField;
+  CDeferredControl<CHeaderEdit> m_authorField;
+  CDeferredControl<CHeaderEdit> m_dateField;
+  CDeferredControl<CHeaderEdit> m_headlineField;
 };

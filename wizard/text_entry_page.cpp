@@ -70,7 +70,8 @@ std::uint32_t ReadFileStreamCallback(std::uintptr_t cookie, std::uint8_t* buffer
   return 0;
 }
 
-CTextEntryPage::CTextEntryPage() : CPropertyPage(IDD_TEXT_PAGE), m_edit(*this) {
+CTextEntryPage::CTextEntryPage()
+    : CPropertyPage(IDD_TEXT_PAGE), m_edit([this] { return std::make_unique<CTextEntryEdit>(*this); }) {
   MapPaint([this] { OnPaint(); });
   MapCommand(IDC_SELECT_FILE, [this] { OnSelectFile(); });
   MapCommand(IDC_ELEMENT_OK, [this] { OnOkButton(); });
@@ -90,7 +91,7 @@ CTextEntryPage::~CTextEntryPage() {
 
 void CTextEntryPage::DoDataExchange(bool save) {
   CPropertyPage::DoDataExchange(save);
-  DDX_Control(*this, IDC_EDIT_TEXT, m_edit);
+  DDX_Control(*this, IDC_EDIT_TEXT, *m_edit);
 }
 
 BOOL CTextEntryPage::OnInitDialog() {
@@ -104,8 +105,8 @@ BOOL CTextEntryPage::OnInitDialog() {
   if (m_formatsCaptured == 0) {
     // The still empty box's own format is the normal one; a marker changes
     // only underline and colour of it.
-    m_edit.GetSelectionCharFormat(m_normalFormat);
-    m_edit.GetSelectionCharFormat(m_footnoteFormat);
+    m_edit->GetSelectionCharFormat(m_normalFormat);
+    m_edit->GetSelectionCharFormat(m_footnoteFormat);
     m_footnoteFormat.dwMask = kFootnoteMask;
     m_footnoteFormat.dwEffects = CFE_UNDERLINE;
     m_footnoteFormat.crTextColor = kBlue;
@@ -126,19 +127,19 @@ BOOL CTextEntryPage::OnSetActive() {
   ShowDlgItem(IDC_ADD_FOOTNOTE, m_footnotesEnabled != 0);
   ShowDlgItem(IDC_FOOTNOTE_HINT, m_footnotesEnabled != 0);
 
-  m_edit.SetRedraw(false);
+  m_edit->SetRedraw(false);
   // On again on every way out, also when memory runs out on the way: a box
   // left without drawing never shows its text again.
-  ScopeExit redraw([this] { m_edit.SetRedraw(true); });
-  m_edit.LimitText(kTextLimit);
+  ScopeExit redraw([this] { m_edit->SetRedraw(true); });
+  m_edit->LimitText(kTextLimit);
   const std::string text(element >= 0 && element < kElementCount ? page.TextView(element)
                                                                  : std::string_view());
-  m_edit.SetSel(0, -1);
-  m_edit.ReplaceSel(text.c_str(), false);
-  m_edit.SetSel(0, -1);
+  m_edit->SetSel(0, -1);
+  m_edit->ReplaceSel(text.c_str(), false);
+  m_edit->SetSel(0, -1);
   ApplyNormalFormat();
-  m_edit.EmptyUndoBuffer();
-  m_edit.SetSel(0, 0);
+  m_edit->EmptyUndoBuffer();
+  m_edit->SetSel(0, 0);
 
   if (m_footnotesEnabled) {
     const bool first = element != ELEMENT_TEXT2;
@@ -154,22 +155,22 @@ BOOL CTextEntryPage::OnSetActive() {
       note.copy(m_footnoteText[n], note.size());
       m_footnoteText[n][note.size()] = '\0';
     }
-    const std::int32_t length = m_edit.GetTextLength();
+    const std::int32_t length = m_edit->GetTextLength();
     for (int k = 0; k < m_footnoteCount; ++k) {
       const std::int32_t p = m_footnotePos[k];
       if (p < 0 || p >= length)
         continue;
-      m_edit.SetSel(p, p + 1);
+      m_edit->SetSel(p, p + 1);
       ApplyFootnoteFormat();
-      m_edit.SetSel(p + 1, p + 1);
+      m_edit->SetSel(p + 1, p + 1);
       ApplyNormalFormat();
     }
   }
-  m_edit.SetSel(0, 0);
+  m_edit->SetSel(0, 0);
   ApplyNormalFormat();
   RenumberFootnotes();
   // Nothing of the loading can be undone, the markers' format neither.
-  m_edit.EmptyUndoBuffer();
+  m_edit->EmptyUndoBuffer();
   return result;
 }
 
@@ -180,21 +181,21 @@ void CTextEntryPage::OnOkButton() {
   RenumberFootnotes();
   PageRecord& page = g_project->CurrentPage();
   const auto index = static_cast<std::size_t>(element);
-  m_edit.SetRedraw(false);
+  m_edit->SetRedraw(false);
   // The whole text, read without selecting it: a selection's end lays out
   // the whole text first.
   char* buffer = page.m_elementText[index].get();
-  const std::int32_t n = m_edit.GetWindowText(buffer, ElementCapacity(element));
+  const std::int32_t n = m_edit->GetWindowText(buffer, ElementCapacity(element));
   page.m_elementLength[index] = n + 1;
   // Placing the caret lays out its whole paragraph again: only when it is
   // elsewhere.
   CHARRANGE selection;
-  m_edit.GetSel(selection);
+  m_edit->GetSel(selection);
   if (selection.cpMin != 0 || selection.cpMax != 0)
-    m_edit.SetSel(0, 0);
-  m_edit.EmptyUndoBuffer();
+    m_edit->SetSel(0, 0);
+  m_edit->EmptyUndoBuffer();
   // On again at once: should the save below fail, the page stays open.
-  m_edit.SetRedraw(true);
+  m_edit->SetRedraw(true);
 
   if (m_footnotesEnabled) {
     const bool first = element != ELEMENT_TEXT2;
@@ -223,15 +224,15 @@ void CTextEntryPage::OnAdvice() {
 }
 
 void CTextEntryPage::OnCut() {
-  RunEditCommand(*this, &m_edit, EditCommand::Cut);
+  RunEditCommand(*this, m_edit.Get(), EditCommand::Cut);
 }
 
 void CTextEntryPage::OnCopy() {
-  RunEditCommand(*this, &m_edit, EditCommand::Copy);
+  RunEditCommand(*this, m_edit.Get(), EditCommand::Copy);
 }
 
 void CTextEntryPage::OnPaste() {
-  RunEditCommand(*this, &m_edit, EditCommand::Paste);
+  RunEditCommand(*this, m_edit.Get(), EditCommand::Paste);
 }
 
 void CTextEntryPage::OnSelectFile() {
@@ -253,16 +254,16 @@ void CTextEntryPage::OnSelectFile() {
     return; // as with another extension: the box stays as it was
   }
 
-  m_edit.SetRedraw(false);
+  m_edit->SetRedraw(false);
   ScopeExit redraw([this] {
-    m_edit.SetRedraw(true);
+    m_edit->SetRedraw(true);
     Repaint();
   });
   EDITSTREAM stream;
   if (rich) {
     stream.dwCookie = reinterpret_cast<std::uintptr_t>(&file);
     stream.pfnCallback = ReadFileStreamCallback;
-    m_edit.StreamIn(SF_RTF, stream);
+    m_edit->StreamIn(SF_RTF, stream);
   } else {
     // Plain text is read whole first: whether it is UTF-8 shows only in the
     // bytes as a whole.
@@ -281,32 +282,32 @@ void CTextEntryPage::OnSelectFile() {
       rest.remove_suffix(1);
     stream.dwCookie = reinterpret_cast<std::uintptr_t>(&rest);
     stream.pfnCallback = ReadMemoryStreamCallback;
-    m_edit.StreamIn(SF_TEXT, stream);
+    m_edit->StreamIn(SF_TEXT, stream);
   }
-  m_edit.SetModify(true);
+  m_edit->SetModify(true);
   file.Close();
 
   if (rich) {
     // Rich text is made plain: only its characters stay.
     auto plain = std::make_unique<char[]>(kTextBufferSize);
-    m_edit.SetSel(0, -1);
-    m_edit.GetSelText(plain.get(), static_cast<std::int32_t>(kTextBufferSize));
-    m_edit.Clear();
-    m_edit.ReplaceSel(plain.get(), false);
-    m_edit.SetSel(0, -1);
+    m_edit->SetSel(0, -1);
+    m_edit->GetSelText(plain.get(), static_cast<std::int32_t>(kTextBufferSize));
+    m_edit->Clear();
+    m_edit->ReplaceSel(plain.get(), false);
+    m_edit->SetSel(0, -1);
     ApplyNormalFormat();
-    m_edit.SetSel(0, 0);
+    m_edit->SetSel(0, 0);
   }
 }
 
 void CTextEntryPage::ApplyNormalFormat() {
   m_normalFormat.dwMask = kNormalMask;
-  m_edit.SetSelectionCharFormat(m_normalFormat);
+  m_edit->SetSelectionCharFormat(m_normalFormat);
 }
 
 void CTextEntryPage::ApplyFootnoteFormat() {
   m_footnoteFormat.dwMask = kFootnoteMask;
-  m_edit.SetSelectionCharFormat(m_footnoteFormat);
+  m_edit->SetSelectionCharFormat(m_footnoteFormat);
 }
 
 void CTextEntryPage::OnPaint() {
@@ -314,9 +315,9 @@ void CTextEntryPage::OnPaint() {
   // the button then would cancel its click.
   if (QGuiApplication::mouseButtons() != Qt::NoButton)
     return;
-  GotoDlgCtrl(&m_edit);
+  GotoDlgCtrl(m_edit.Get());
 }
 
 void CTextEntryPage::Repaint() {
-  m_edit.viewport()->update();
+  m_edit->viewport()->update();
 }

@@ -2,6 +2,7 @@
 
 #include "platform/core/bitmap.h"
 #include "platform/core/rich_edit_types.h"
+#include "platform/ui/deferred_control.h"
 #include "platform/ui/property_page.h"
 #include "wizard/text_entry_edit.h"
 
@@ -58,7 +59,7 @@ public:
   HBITMAP m_diagramBitmap = nullptr;
   HBITMAP m_text1DiagramBitmap = nullptr;
   HBITMAP m_text2DiagramBitmap = nullptr;
-  CTextEntryEdit m_edit;
+  CDeferredControl<CTextEntryEdit> m_edit;
   std::int16_t m_formatsCaptured = 0;
   std::int16_t m_footnotesEnabled = 0;
   char m_footnoteText[kFootnoteLimit][kFootnoteTextSize] = {};

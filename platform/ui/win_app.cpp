@@ -4,6 +4,7 @@
 #include "platform/ui/control_style.h"
 #include "platform/ui/dialog_units.h"
 #include "platform/ui/display_scale.h"
+#include "platform/ui/font_list_warm_up.h"
 #include "platform/ui/font_warm_up.h"
 #include "platform/ui/painted_wait.h"
 #include "platform/ui/qt_message_box.h"
@@ -56,6 +57,7 @@ int AfxWinMain(int argc, char** argv) {
   CFontWarmUp fonts;
   QApplication application(argc, argv);
   fonts.Wait();
+  CFontListWarmUp fontList;
   ApplyDisplayScale();
   CWinApp* app = AfxGetApp();
   if (!app)

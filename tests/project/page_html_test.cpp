@@ -180,7 +180,7 @@ TEST(PageTemplate, ALongPageGrowsTheBuffer) {
 }
 
 TEST(PageTemplate, OutputStopsAtThePageLimit) {
-  std::vector<char> html(16);
+  ByteBuffer html(16);
   char* cursor = html.data();
   const std::string chunk(1 << 20, 'a');
   for (int i = 0; i < 20; ++i)

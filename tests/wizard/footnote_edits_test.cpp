@@ -13,16 +13,16 @@ namespace {
 using Step = std::function<void(CTextEntryPage&)>;
 
 Step Select(std::int32_t from, std::int32_t to) {
-  return [=](CTextEntryPage& page) { page.m_edit.SetSel(from, to); };
+  return [=](CTextEntryPage& page) { page.m_edit->SetSel(from, to); };
 }
 Step Key(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
-  return [=](CTextEntryPage& page) { QTest::keyClick(&page.m_edit, key, modifiers); };
+  return [=](CTextEntryPage& page) { QTest::keyClick(page.m_edit.Get(), key, modifiers); };
 }
 Step Button(int id) {
   return [=](CTextEntryPage& page) { page.ClickDlgItem(id); };
 }
 Step Type(const char* text) {
-  return [=](CTextEntryPage& page) { QTest::keyClicks(&page.m_edit, text); };
+  return [=](CTextEntryPage& page) { QTest::keyClicks(page.m_edit.Get(), text); };
 }
 
 const Step kCtrlX = Key(Qt::Key_X, Qt::ControlModifier);

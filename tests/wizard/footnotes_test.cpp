@@ -136,7 +136,7 @@ TEST_F(FootnotesTest, AddChangeAddsBesideAMarkerAndChangesTheFirstSelectedOne) {
   EXPECT_STREQ(page.m_footnoteText[0], "changed");
   EXPECT_STREQ(page.m_footnoteText[1], "three");
   EXPECT_EQ(Box(page).GetWindowText(), "See 12 and 3 here");
-  EXPECT_EQ(page.window()->focusWidget(), &page.m_edit);
+  EXPECT_EQ(page.window()->focusWidget(), page.m_edit.Get());
 }
 
 TEST_F(FootnotesTest, ShiftWithArrowsSelectsFromItsAnchorInEveryProjectType) {
@@ -151,13 +151,13 @@ TEST_F(FootnotesTest, ShiftWithArrowsSelectsFromItsAnchorInEveryProjectType) {
     };
     Box(page).SetSel(11, 11);
     for (int i = 0; i < 8; ++i)
-      QTest::keyClick(&page.m_edit, Qt::Key_Left, Qt::ShiftModifier);
+      QTest::keyClick(page.m_edit.Get(), Qt::Key_Left, Qt::ShiftModifier);
     EXPECT_EQ(selection(), std::pair(3, 11));
-    QTest::keyClick(&page.m_edit, Qt::Key_Right, Qt::ShiftModifier);
+    QTest::keyClick(page.m_edit.Get(), Qt::Key_Right, Qt::ShiftModifier);
     EXPECT_EQ(selection(), std::pair(4, 11)) << "shrinks from the active end";
-    QTest::keyClick(&page.m_edit, Qt::Key_Down, Qt::ShiftModifier);
+    QTest::keyClick(page.m_edit.Get(), Qt::Key_Down, Qt::ShiftModifier);
     EXPECT_EQ(selection().first, 11) << "crosses the anchor";
-    QTest::keyClick(&page.m_edit, Qt::Key_Up, Qt::ShiftModifier);
+    QTest::keyClick(page.m_edit.Get(), Qt::Key_Up, Qt::ShiftModifier);
     EXPECT_EQ(selection(), std::pair(4, 11));
     if (type == PROJECT_REPORT) {
       // Two markers selected backwards: Add/Change changes the first.
@@ -199,7 +199,7 @@ TEST_F(FootnotesTest, AddingGoesAfterTheSelectedWordWithTheLowestFreeNumber) {
 TEST_F(FootnotesTest, TypingAfterANewMarkerIsNormal) {
   CTextEntryPage& page = Prepare("Frogs", {});
   AddChange(page, 5, 5, TypeFootnote("note"));
-  QTest::keyClicks(&page.m_edit, " jump");
+  QTest::keyClicks(page.m_edit.Get(), " jump");
   EXPECT_EQ(Box(page).GetWindowText(), "Frogs1 jump");
   EXPECT_TRUE(LooksLikeMarker(page, 5));
   EXPECT_FALSE(FormatOf(Box(page), 6, 11).dwEffects & CFE_UNDERLINE);
@@ -207,9 +207,9 @@ TEST_F(FootnotesTest, TypingAfterANewMarkerIsNormal) {
 
 TEST_F(FootnotesTest, PositionsCountBothCharactersOfALineBreak) {
   CTextEntryPage& page = Open();
-  QTest::keyClicks(&page.m_edit, "ab");
-  QTest::keyClick(&page.m_edit, Qt::Key_Return);
-  QTest::keyClicks(&page.m_edit, "cd");
+  QTest::keyClicks(page.m_edit.Get(), "ab");
+  QTest::keyClick(page.m_edit.Get(), Qt::Key_Return);
+  QTest::keyClicks(page.m_edit.Get(), "cd");
   AddChange(page, 6, 6, TypeFootnote("after the break"));
   page.ClickDlgItem(IDC_ELEMENT_OK);
   EXPECT_EQ(Text(ELEMENT_TEXT1), "ab\r\ncd1");
@@ -337,9 +337,9 @@ TEST(FootnoteDialog, CopyrightButtonGoesAfterTheSelectionAndEnterIsOk) {
 
 TEST_F(FootnotesTest, TheGeneratedPageLinksTheMarkersToTheFootnoteList) {
   CTextEntryPage& page = Open();
-  QTest::keyClicks(&page.m_edit, "Frogs jump.");
-  QTest::keyClick(&page.m_edit, Qt::Key_Return);
-  QTest::keyClicks(&page.m_edit, "Toads too.");
+  QTest::keyClicks(page.m_edit.Get(), "Frogs jump.");
+  QTest::keyClick(page.m_edit.Get(), Qt::Key_Return);
+  QTest::keyClicks(page.m_edit.Get(), "Toads too.");
   AddChange(page, 10, 10, TypeFootnote("Frog book"));
   AddChange(page, 23, 23, TypeFootnote("Toad site"));
   page.ClickDlgItem(IDC_ELEMENT_OK);

@@ -13,11 +13,11 @@ namespace {
 
 TEST_F(TextPageTest, TypedTextIsStoredWithCrLfBreaksAndSaved) {
   CTextEntryPage& page = Open(ELEMENT_TEXT1, PROJECT_NEWSLETTER);
-  EXPECT_EQ(QApplication::focusWidget(), &page.m_edit);
-  QTest::keyClicks(&page.m_edit, "Frogs jump.");
-  QTest::keyClick(&page.m_edit, Qt::Key_Return);
-  TypeText(&page.m_edit, QString::fromUtf8("Caf\xC3\xA9 \xE2\x82\xAC"));
-  QTest::keyClick(&page.m_edit, Qt::Key_Return);
+  EXPECT_EQ(QApplication::focusWidget(), page.m_edit.Get());
+  QTest::keyClicks(page.m_edit.Get(), "Frogs jump.");
+  QTest::keyClick(page.m_edit.Get(), Qt::Key_Return);
+  TypeText(page.m_edit.Get(), QString::fromUtf8("Caf\xC3\xA9 \xE2\x82\xAC"));
+  QTest::keyClick(page.m_edit.Get(), Qt::Key_Return);
   page.ClickDlgItem(IDC_ELEMENT_OK);
   EXPECT_EQ(Text(ELEMENT_TEXT1), "Frogs jump.\r\nCaf\xE9 \x80\r\n");
   EXPECT_EQ(Page().m_elementLength[ELEMENT_TEXT1], 22);
@@ -30,7 +30,7 @@ TEST_F(TextPageTest, EmptyBoxIsStoredAsEmptyText) {
   Page().SetText(ELEMENT_TEXT1, "to be removed");
   CTextEntryPage& page = Open();
   Box(page).SetSel(0, -1);
-  QTest::keyClick(&page.m_edit, Qt::Key_Delete);
+  QTest::keyClick(page.m_edit.Get(), Qt::Key_Delete);
   page.ClickDlgItem(IDC_ELEMENT_OK);
   EXPECT_EQ(Page().m_elementLength[ELEMENT_TEXT1], 1);
   EXPECT_EQ(Text(ELEMENT_TEXT1), "");
@@ -39,7 +39,7 @@ TEST_F(TextPageTest, EmptyBoxIsStoredAsEmptyText) {
 TEST_F(TextPageTest, CancelStoresNothingAndTheNextActivationShowsTheStoredText) {
   Page().SetText(ELEMENT_TEXT1, "Stored");
   CTextEntryPage& page = Open();
-  QTest::keyClicks(&page.m_edit, "typed ");
+  QTest::keyClicks(page.m_edit.Get(), "typed ");
   page.ClickDlgItem(IDC_ELEMENT_CANCEL);
   EXPECT_EQ(sheet.ActiveIndex(), PAGE_BUILDER);
   EXPECT_EQ(Text(ELEMENT_TEXT1), "Stored");
@@ -86,7 +86,7 @@ TEST_F(TextPageTest, OutsideReportProjectsFootnotesAreHiddenAndTheirDataUntouche
     EXPECT_EQ(page.GetDlgItem(IDC_FOOTNOTE_HINT)->isVisible(), c.footnotes) << c.type;
     EXPECT_EQ(LooksLikeMarker(page, 2), c.footnotes) << c.type;
     Box(page).SetSel(0, 0);
-    QTest::keyClicks(&page.m_edit, "New: ");
+    QTest::keyClicks(page.m_edit.Get(), "New: ");
     page.ClickDlgItem(IDC_ELEMENT_OK);
     EXPECT_EQ(Text(ELEMENT_TEXT1), "New: A 1 and 2.") << c.type;
     // A Report stores the markers where they went; other types keep what a
@@ -104,14 +104,14 @@ TEST_F(TextPageTest, TypingAfterAMarkerIsInTheNormalFormat) {
   CTextEntryPage& page = Open();
   ASSERT_TRUE(LooksLikeMarker(page, 4));
   Box(page).SetSel(5, 5);
-  QTest::keyClicks(&page.m_edit, " more");
+  QTest::keyClicks(page.m_edit.Get(), " more");
   EXPECT_FALSE(FormatOf(Box(page), 5, 10).dwEffects & CFE_UNDERLINE);
 
   // An arrow key that brings the caret back beside the marker resets the
   // insertion format too.
   Box(page).SetSel(6, 6);
-  QTest::keyClick(&page.m_edit, Qt::Key_Left);
-  QTest::keyClick(&page.m_edit, Qt::Key_Left);
+  QTest::keyClick(page.m_edit.Get(), Qt::Key_Left);
+  QTest::keyClick(page.m_edit.Get(), Qt::Key_Left);
   CHARFORMAT next;
   Box(page).GetSelectionCharFormat(next);
   EXPECT_FALSE(next.dwEffects & CFE_UNDERLINE);
@@ -143,7 +143,7 @@ TEST_F(TextPageTest, CutCopyPasteAndAdvice) {
   Box(page).SetSel(2, 2);
   page.ClickDlgItem(IDC_PASTE);
   EXPECT_EQ(Box(page).GetWindowText(), "bcb");
-  EXPECT_EQ(QApplication::focusWidget(), &page.m_edit);
+  EXPECT_EQ(QApplication::focusWidget(), page.m_edit.Get());
 
   ModalAnswers answers({ModalAnswers::Click(IDOK)});
   page.ClickDlgItem(IDC_ADVICE);

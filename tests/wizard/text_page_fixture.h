@@ -38,11 +38,11 @@ protected:
       page.SetText(ELEMENT_TEXT1_FOOTNOTE1 + k++, note);
   }
 
-  static CRichEditCtrl& Box(CTextEntryPage& page) { return page.m_edit; }
+  static CRichEditCtrl& Box(CTextEntryPage& page) { return *page.m_edit; }
 
   // True when the character at i shows as a marker: underlined and blue.
   static bool LooksLikeMarker(CTextEntryPage& page, std::int32_t i) {
-    const CHARFORMAT format = FormatOf(page.m_edit, i, i + 1);
+    const CHARFORMAT format = FormatOf(*page.m_edit, i, i + 1);
     return (format.dwEffects & CFE_UNDERLINE) && !(format.dwEffects & CFE_AUTOCOLOR) &&
            format.crTextColor == 0x00FF0000;
   }
@@ -62,7 +62,7 @@ protected:
     ModalAnswers answers;
     if (answer)
       answers.Add(std::move(answer));
-    page.m_edit.SetSel(from, to);
+    page.m_edit->SetSel(from, to);
     page.ClickDlgItem(IDC_ADD_FOOTNOTE);
     return answers.shown;
   }
