@@ -85,12 +85,6 @@ view_page() {
 
 cd "$work"
 start_wizard
-# The scale the wizard picked, from its width (592 pixels at scale 1), for
-# the probe's rectangles.
-eval "$(xdotool getwindowgeometry --shell "$sheet")"
-scale="$(awk -v w="$WIDTH" 'BEGIN { printf "%g", w / 592 }')"
-case "$scale" in 1 | 1.25 | 1.5 | 1.75 | 2) ;; *) fail "the window is $WIDTH pixels wide, no scale of the wizard's" ;; esac
-export FOLIVO_SCALE="$scale"
 click_at "$sheet" $IDD_WELCOME $IDC_MODIFY_PROJECT_PICTURE 30 30
 dialog="$(new_window)" || fail "no project file dialog"
 xdotool windowfocus --sync "$dialog" type --delay 10 "$project_file"

@@ -110,11 +110,21 @@ click_control() {
   click_at "$sheet" "$@"
   poll 30 changed_from "$sheet" "$before" || fail "nothing changed after control $2 of template $1"
 }
+# Clicks the program's pixel (x, y) of control $2 of template $1 on the
+# sheet's page, at the scale the wizard runs at.
+click_pixel() {
+  local x y
+  read -r x y _ < <("$probe" point "$1" "$2" "$3" "$4") || fail "no control $2 in template $1"
+  xdotool mousemove 0 0 windowraise "$sheet" mousemove --sync --window "$sheet" "$x" "$y" click 1
+}
 # Clicks cell $1 of the page builder's diagram (two columns of seven rows)
 # and waits for the page it opens.
 click_cell() {
-  local column=$(($1 / 7)) row=$(($1 % 7))
-  click_page $IDD_PAGE_BUILDER $IDC_DIAGRAM $((117 + 89 * column)) $((42 + 31 * row))
+  local column=$(($1 / 7)) row=$(($1 % 7)) before
+  before="$(banner_hash)"
+  click_pixel $IDD_PAGE_BUILDER $IDC_DIAGRAM $((117 + 89 * column)) $((42 + 31 * row))
+  poll 30 banner_changed_from "$before" || fail "no other page after cell $1 of the diagram"
+  poll 30 banner_settled || fail "the page after cell $1 of the diagram did not settle"
 }
 # Clicks into a text box and types.
 type_into() {
@@ -155,6 +165,13 @@ start_wizard() {
   pid=$!
   sheet="$(timeout 30 xdotool search --sync --onlyvisible --pid "$pid" --name '^Folivo$' | head -1)" ||
     fail "the wizard showed no window"
+  # The scale it runs at (FOLIVO_SCALE, else its own) from the window's
+  # width, 592 pixels at scale 1: the probe places clicks at it.
+  local width
+  width="$(xdotool getwindowgeometry --shell "$sheet" | sed -n 's/^WIDTH=//p')"
+  FOLIVO_SCALE="$(awk -v w="$width" 'BEGIN { printf "%g", w / 592 }')"
+  case "$FOLIVO_SCALE" in 1 | 1.25 | 1.5 | 1.75 | 2) ;; *) fail "the window is $width pixels wide, no scale of the wizard's" ;; esac
+  export FOLIVO_SCALE
 }
 # Exit or Close on the page of template $1, confirmed: the wizard saves, ends
 # and closes the viewer it started.

@@ -18,7 +18,7 @@ probe="$2"
 shots="$build/screenshots/e2e-keys"
 . "$(dirname "$0")/helpers.sh"
 
-export FOLIVO_SCALE=1
+unset FOLIVO_SCALE QT_SCALE_FACTOR
 mkdir -p "$work/Documents"
 cd "$work/Documents"
 

@@ -23,18 +23,7 @@ mkdir -p "$FOLIVO_PRINT_FOLDER" "$medium" "$long_medium" "$work/Łukasz Dvořák
 cd "$work/Łukasz Dvořák"
 
 start_wizard
-eval "$(xdotool getwindowgeometry --shell "$sheet")"
-# The scale from the window's width (592 pixels at scale 1); the probe
-# places clicks at it.
-FOLIVO_SCALE="$(awk -v w="$WIDTH" 'BEGIN { printf "%g", w / 592 }')"
-export FOLIVO_SCALE
-echo "window ${WIDTH}x${HEIGHT} at scale $FOLIVO_SCALE"
-# Clicks the program's pixel (x, y) of a control of the sheet's page.
-click_pixel() {
-  local x y
-  read -r x y _ < <("$probe" point "$1" "$2" "$3" "$4") || fail "no control $2 in template $1"
-  xdotool mousemove 0 0 windowraise "$sheet" mousemove --sync --window "$sheet" "$x" "$y" click 1
-}
+echo "the wizard at scale $FOLIVO_SCALE"
 
 click_page $IDD_WELCOME $IDC_NEW_PROJECT_PICTURE
 click_at "$sheet" $IDD_NAME_PROJECT $IDC_FOLDER_PICTURE

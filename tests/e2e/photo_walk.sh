@@ -13,7 +13,7 @@ source="$3"
 shots="$build/screenshots/e2e-photo"
 . "$(dirname "$0")/helpers.sh"
 
-export FOLIVO_SCALE=1
+unset FOLIVO_SCALE QT_SCALE_FACTOR
 mkdir -p "$work/Documents"
 cd "$work/Documents"
 

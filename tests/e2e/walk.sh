@@ -35,8 +35,8 @@ page 1 element 11: Landing
 page 1 element 12: The landing was soft and the dust rose slowly.
 page 1 element 14: IMG_P1_2.jpg"
 
-# The walk clicks at the pixels of scale 1.
-export FOLIVO_SCALE=1
+# The wizard runs at the scale it picks for the screen.
+unset FOLIVO_SCALE QT_SCALE_FACTOR
 # Two folders stand for mounted removable media.
 export FOLIVO_REMOVABLE_DRIVES="$work/usb:$work/floppy"
 export FOLIVO_PRINT_FOLDER="$work/prints"
