@@ -95,13 +95,18 @@ banner_settled() {
   sleep 0.2
   [ "$(banner_hash)" = "$first" ]
 }
+# Waits until the banner differs from $1 and has settled; $2 names the click
+# for the failure message.
+other_page_after() {
+  poll 30 banner_changed_from "$1" || fail "no other page after $2"
+  poll 30 banner_settled || fail "the page after $2 did not settle"
+}
 # Clicks a control of the sheet's page and waits until another page shows.
 click_page() {
   local before
   before="$(banner_hash)"
   click_at "$sheet" "$@"
-  poll 30 banner_changed_from "$before" || fail "no other page after control $2 of template $1"
-  poll 30 banner_settled || fail "the page after control $2 of template $1 did not settle"
+  other_page_after "$before" "control $2 of template $1"
 }
 # Clicks a control of the sheet's page that changes the page itself.
 click_control() {
@@ -123,8 +128,7 @@ click_cell() {
   local column=$(($1 / 7)) row=$(($1 % 7)) before
   before="$(banner_hash)"
   click_pixel $IDD_PAGE_BUILDER $IDC_DIAGRAM $((117 + 89 * column)) $((42 + 31 * row))
-  poll 30 banner_changed_from "$before" || fail "no other page after cell $1 of the diagram"
-  poll 30 banner_settled || fail "the page after cell $1 of the diagram did not settle"
+  other_page_after "$before" "cell $1 of the diagram"
 }
 # Clicks into a text box and types.
 type_into() {
