@@ -5,26 +5,46 @@
 #include <algorithm>
 #include <cstring>
 #include <map>
+#include <memory>
 #include <mutex>
 #include <vector>
 
 namespace {
 // The device bitmaps made from the resources so far, by resource: pages load
 // the same pictures again on every activation, and a resource never changes.
+struct MadeBitmap {
+  BitmapObject bitmap;
+  // A copy made ahead, which the next load hands out instead of copying.
+  std::unique_ptr<BitmapObject> ahead;
+};
 std::mutex g_madeMutex;
-std::map<const std::uint8_t*, BitmapObject> g_made;
+std::map<const std::uint8_t*, MadeBitmap> g_made;
 
 HBITMAP MadeBefore(const std::uint8_t* resource) {
   std::lock_guard lock(g_madeMutex);
   auto it = g_made.find(resource);
-  return it == g_made.end() ? nullptr : new BitmapObject(it->second);
+  if (it == g_made.end())
+    return nullptr;
+  if (it->second.ahead)
+    return it->second.ahead.release();
+  return new BitmapObject(it->second.bitmap);
 }
 
 void Remember(const std::uint8_t* resource, const BitmapObject& bitmap) {
   std::lock_guard lock(g_madeMutex);
-  g_made.emplace(resource, bitmap);
+  g_made.emplace(resource, MadeBitmap{bitmap, nullptr});
 }
 } // namespace
+
+void MakeResourceBitmapAhead(std::string_view name) {
+  std::unique_ptr<BitmapObject> bitmap(LoadResourceBitmap(name));
+  if (!bitmap)
+    return;
+  std::lock_guard lock(g_madeMutex);
+  auto it = g_made.find(FindBitmapResource(name).data());
+  if (it != g_made.end() && !it->second.ahead)
+    it->second.ahead = std::move(bitmap);
+}
 
 HBITMAP LoadResourceBitmap(std::string_view name) {
   std::span<const std::uint8_t> file = FindBitmapResource(name);

@@ -17,6 +17,11 @@
 // the program holds no such resource or it is not a readable bitmap.
 HBITMAP LoadResourceBitmap(std::string_view name);
 
+// Makes the named resource's device bitmap now, and a copy of it that the
+// next LoadResourceBitmap of that resource hands out, so that load writes no
+// pixels. Safe on any thread: for pictures made while the program starts.
+void MakeResourceBitmapAhead(std::string_view name);
+
 // A palette of the packed DIB's colour table: 2^biBitCount entries for up to
 // 8 bits (biClrUsed is not consulted; the table is read right after a 40-byte
 // header), and their number in *count. Null and 0 for deeper DIBs.

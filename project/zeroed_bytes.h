@@ -1,27 +1,29 @@
 #pragma once
 
 #include <cstddef>
-#include <cstdlib>
 #include <memory>
 #include <new>
 #include <utility>
 #include <vector>
 
-// Byte buffers that start as zeros without being written: calloc takes
-// fresh memory from the system, which comes zeroed, so a new project leaves
-// the pages of its megabyte of fixed-size buffers untouched until they are
-// used.
+// Byte buffers that start as zeros without being written, so a new project
+// leaves the pages of its megabyte of fixed-size buffers untouched until
+// they are used. A large buffer is mapped from the system, whose fresh pages
+// are zeros; calloc would write zeros over heap memory it reuses.
+
+// Zeroed memory of size bytes; throws std::bad_alloc when there is none.
+void* AllocateZeroed(std::size_t size);
+// Frees what AllocateZeroed(size) returned; null is ignored.
+void FreeZeroed(void* bytes, std::size_t size) noexcept;
 
 struct FreeBytes {
-  void operator()(char* bytes) const noexcept { std::free(bytes); }
+  std::size_t size = 0;
+  void operator()(char* bytes) const noexcept { FreeZeroed(bytes, size); }
 };
 using ZeroedBytes = std::unique_ptr<char[], FreeBytes>;
 
 inline ZeroedBytes MakeZeroedBytes(std::size_t size) {
-  auto* bytes = static_cast<char*>(std::calloc(size, 1));
-  if (bytes == nullptr)
-    throw std::bad_alloc();
-  return ZeroedBytes(bytes);
+  return ZeroedBytes(static_cast<char*>(AllocateZeroed(size)), FreeBytes{size});
 }
 
 // For a vector of bytes that only grows: its new bytes are the allocation's
@@ -31,12 +33,11 @@ template <class T> struct ZeroedAllocator {
   ZeroedAllocator() = default;
   template <class U> ZeroedAllocator(const ZeroedAllocator<U>&) noexcept {}
   T* allocate(std::size_t n) {
-    auto* items = static_cast<T*>(std::calloc(n, sizeof(T)));
-    if (items == nullptr)
+    if (n > static_cast<std::size_t>(-1) / sizeof(T))
       throw std::bad_alloc();
-    return items;
+    return static_cast<T*>(AllocateZeroed(n * sizeof(T)));
   }
-  void deallocate(T* items, std::size_t) noexcept { std::free(items); }
+  void deallocate(T* items, std::size_t n) noexcept { FreeZeroed(items, n * sizeof(T)); }
   // Default-initialised: left as allocated.
   template <class U> void construct(U* item) noexcept { ::new (static_cast<void*>(item)) U; }
   template <class U, class... Args> void construct(U* item, Args&&... args) {

@@ -8,7 +8,6 @@
 #include "project/page_viewer.h"
 #include "project/web_data.h"
 #include "project/web_project.h"
-#include "resources/bitmap_resources.h"
 #include "resources/string_ids.h"
 #include "resources/string_table.h"
 #include "wizard/message_log.h"
@@ -44,7 +43,6 @@ std::array<CPropertyPage**, kWizardPageCount> CTovelApp::PageFields() {
 
 BOOL CTovelApp::InitInstance() {
   InstallMessageLogFromEnvironment();
-  SetBitmapResources(FolivoBitmapResources());
   InstallQtPrinting();
   InstallPrintToFolderFromEnvironment();
   // The help file opens in the page viewer, like the pages themselves.

@@ -14,6 +14,15 @@
 
 std::uint16_t g_welcomePainted = 0;
 
+namespace {
+constexpr std::string_view kPictureNames[] = {"IDB_BITMAP2", "IDB_BITMAP1", "Welcome02U",
+                                              "Welcome03U",  "WELCOME02D",  "WELCOME03D"};
+} // namespace
+
+std::span<const std::string_view> CWelcomePage::PictureNames() {
+  return kPictureNames;
+}
+
 CWelcomePage::CWelcomePage() : CPropertyPage(IDD_WELCOME) {
   MapCommand(IDC_EXIT, [this] { OnExit(); });
   MapPaint([this] { OnPaint(); });
@@ -37,12 +46,10 @@ void CWelcomePage::DeleteBitmaps() {
 void CWelcomePage::LoadAndShowPictures() {
   g_sheet->EnsurePalette();
   g_sheet->RealizeWizardPalette(this);
-  m_bannerBitmap = LoadResourceBitmap("IDB_BITMAP2");
-  m_cornerBitmap = LoadResourceBitmap("IDB_BITMAP1");
-  m_newUpBitmap = LoadResourceBitmap("Welcome02U");
-  m_modifyUpBitmap = LoadResourceBitmap("Welcome03U");
-  m_newDownBitmap = LoadResourceBitmap("WELCOME02D");
-  m_modifyDownBitmap = LoadResourceBitmap("WELCOME03D");
+  HBITMAP* bitmaps[] = {&m_bannerBitmap,   &m_cornerBitmap,  &m_newUpBitmap,
+                        &m_modifyUpBitmap, &m_newDownBitmap, &m_modifyDownBitmap};
+  for (std::size_t i = 0; i < std::size(bitmaps); ++i)
+    *bitmaps[i] = LoadResourceBitmap(kPictureNames[i]);
   SetDlgItemBitmap(IDC_BANNER, PixmapFromBitmap(m_bannerBitmap));
   SetDlgItemBitmap(IDC_CORNER_PICTURE, PixmapFromBitmap(m_cornerBitmap));
   SetDlgItemBitmap(IDC_NEW_PROJECT_PICTURE, PixmapFromBitmap(m_newUpBitmap));

@@ -7,7 +7,9 @@
 #include <QFont>
 
 #include <cstdint>
+#include <span>
 #include <string>
+#include <string_view>
 
 // The first page: two picture buttons, "Make a New Project " (on to naming
 // the project) and "Modify an Existing Project " (open a project file, then
@@ -28,6 +30,9 @@ public:
   void OnPaint();
   void OnLButtonDown(unsigned flags, POINT point);
   void OnLButtonUp(unsigned flags, POINT point);
+
+  // The resources of the six bitmaps below, in their order.
+  static std::span<const std::string_view> PictureNames();
 
   QFont m_captionFont;
   HBITMAP m_bannerBitmap = nullptr;

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -228,6 +229,27 @@ TEST(LoadResourceBitmap, FindsTheNamedResourceWithoutRegardToCase) {
   DeleteObject(bitmap);
   EXPECT_EQ(LoadResourceBitmap("IDB_NONE"), nullptr);
   EXPECT_EQ(LoadResourceBitmap("Cut"), nullptr);
+  SetBitmapResources({});
+}
+
+TEST(LoadResourceBitmap, BitmapsMadeAheadAreHandedOutAsOwnCopies) {
+  static const std::string bmp = ReadBytes(std::string(FOLIVO_TEST_DATA) + "/pictures/bmp8.bmp");
+  const BitmapResource table[] = {
+      {"IDB_AHEAD", reinterpret_cast<const std::uint8_t*>(bmp.data()), bmp.size()}};
+  SetBitmapResources(table);
+  std::thread([] { MakeResourceBitmapAhead("IDB_AHEAD"); }).join();
+  MakeResourceBitmapAhead("IDB_MISSING"); // nothing to make
+  HBITMAP first = LoadResourceBitmap("IDB_AHEAD");
+  ASSERT_NE(first, nullptr);
+  EXPECT_EQ(first->At(31, 15), 0xFFFFFFu);
+  first->At(31, 15) = 0x123456u; // a caller may draw on its bitmap
+  HBITMAP second = LoadResourceBitmap("IDB_AHEAD");
+  ASSERT_NE(second, nullptr);
+  EXPECT_NE(second, first);
+  EXPECT_EQ(second->At(31, 15), 0xFFFFFFu);
+  EXPECT_EQ(second->At(0, 0), 0x000000u);
+  DeleteObject(first);
+  DeleteObject(second);
   SetBitmapResources({});
 }
 

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <span>
+#include <string_view>
+#include <thread>
+
+// Makes the named resource pictures on a thread of its own, while the
+// program starts, so that the first LoadResourceBitmap of each takes a
+// finished bitmap. The resource table must be installed first and stay as
+// it is while the thread runs; joined when destroyed.
+class CResourceBitmapWarmUp {
+public:
+  explicit CResourceBitmapWarmUp(std::span<const std::string_view> names);
+  ~CResourceBitmapWarmUp();
+  CResourceBitmapWarmUp(const CResourceBitmapWarmUp&) = delete;
+  CResourceBitmapWarmUp& operator=(const CResourceBitmapWarmUp&) = delete;
+
+private:
+  std::thread m_thread;
+};
