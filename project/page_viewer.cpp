@@ -11,11 +11,13 @@
 #include "resources/string_ids.h"
 #include "resources/string_table.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <optional>
 #include <string>
 #include <sys/stat.h>
+#include <thread>
 #include <unistd.h>
 #include <utility>
 #include <vector>
@@ -37,6 +39,12 @@ WizardGeometrySource& GeometrySource() {
 std::vector<int>& StartedViewers() {
   static std::vector<int> pids;
   return pids;
+}
+
+bool ViewerAnswers(HWND hwnd) {
+  LRESULT answer = 0;
+  return SendMessageTimeout(hwnd, WM_VIEWER_PROBE, 0, 0, kViewerProbeTimeoutMs, &answer) &&
+         answer == VIEWER_PROBE_ANSWER;
 }
 
 // One search over all windows; g_viewerWnd stays 0 when none answers.
@@ -66,6 +74,23 @@ bool WaitForViewer(int processId) {
   return false;
 }
 
+// Waits until the viewer told to quit has gone: until then it may still
+// answer, and the next viewer's search would find it instead. One of this
+// run is waited for by its process, and ended when it does not go; another
+// until its window no longer answers.
+void WaitUntilViewerGone(HWND window, int processId) {
+  using Clock = std::chrono::steady_clock;
+  const bool ours = std::ranges::find(StartedViewers(), processId) != StartedViewers().end();
+  const auto end = Clock::now() + std::chrono::milliseconds(kViewerQuitMs);
+  while (Clock::now() < end) {
+    if (ours ? HasProcessEnded(processId) : !ViewerAnswers(window))
+      return;
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+  if (ours)
+    EndProcess(processId);
+}
+
 std::string DocumentPath(const CWebProject& project, std::int16_t which) {
   if (which < 0)
     return project.m_folder + GetPageFileName(-1 - which);
@@ -86,22 +111,33 @@ std::string TempFilePath() {
   return std::string(folder, length) + name;
 }
 
-// Starts the viewer, waits for its window and asks it to show document:
-// the message to give, 0 when none. Runs while the wizard keeps painting, so
-// it touches no window of the wizard and shows no message itself.
-unsigned StartViewerAndOpen(CWebProject& project, const std::string& viewer, const std::string& tempPath,
-                            const std::string& document, const std::optional<WizardGeometry>& geometry) {
+// Whether the program this run started ends within waitMs.
+bool EndsWithin(int processId, int waitMs) {
+  const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(waitMs);
+  while (!HasProcessEnded(processId)) {
+    if (std::chrono::steady_clock::now() >= end)
+      return false;
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+  return true;
+}
+
+enum class Outcome { kShown, kNoViewer, kFailed, kEndedUnanswered };
+
+// Starts the viewer, waits for its window and asks it to show document.
+Outcome StartAndOpen(CWebProject& project, const std::string& viewer, const std::string& tempPath,
+                     const std::string& document, const std::optional<WizardGeometry>& geometry) {
   project.CloseViewer();
   SHELLEXECUTEINFO start;
   start.lpVerb = "open";
   start.lpFile = viewer.c_str();
   if (!ShellExecuteEx(&start))
-    return unsigned{IDS_VIEWER_FAILED};
+    return Outcome::kNoViewer;
   StartedViewers().push_back(start.processId);
   if (!WaitForViewer(start.processId)) {
     // A viewer that never answered is not left on the screen.
     EndProcess(start.processId);
-    return unsigned{IDS_VIEWER_FAILED};
+    return Outcome::kNoViewer;
   }
 
   // Written beside and renamed into place: a link planted at the name is
@@ -121,9 +157,32 @@ unsigned StartViewerAndOpen(CWebProject& project, const std::string& viewer, con
     SendMessageTimeout(g_viewerWnd, WM_VIEWER_ZOOM, static_cast<WPARAM>(std::lround(geometry->scale * 100)),
                        0, kViewerProbeTimeoutMs, &ignored);
   }
-  const LRESULT answer = SendMessage(g_viewerWnd, WM_VIEWER_OPEN, frame, keepClear);
+  LRESULT answer = 0;
+  if (!SendMessageTimeout(g_viewerWnd, WM_VIEWER_OPEN, frame, keepClear, kSendMessageTimeoutMs, &answer))
+    return EndsWithin(start.processId, kViewerQuitMs) ? Outcome::kEndedUnanswered : Outcome::kFailed;
   // A viewer closed before it showed the page was closed on purpose.
-  return answer == VIEWER_OPEN_ANSWER || answer == VIEWER_CLOSED_ANSWER ? 0u : unsigned{IDS_DOCUMENT_FAILED};
+  return answer == VIEWER_OPEN_ANSWER || answer == VIEWER_CLOSED_ANSWER ? Outcome::kShown : Outcome::kFailed;
+}
+
+// As StartAndOpen: the message to give, 0 when none. Now and then a viewer
+// ends at its start, after its window answered but before it took the
+// request: one more is started then. Runs while the wizard keeps painting,
+// so it touches no window of the wizard and shows no message itself.
+unsigned StartViewerAndOpen(CWebProject& project, const std::string& viewer, const std::string& tempPath,
+                            const std::string& document, const std::optional<WizardGeometry>& geometry) {
+  for (int attempt = 0; attempt < kViewerStarts; ++attempt) {
+    switch (StartAndOpen(project, viewer, tempPath, document, geometry)) {
+    case Outcome::kShown:
+      return 0;
+    case Outcome::kNoViewer:
+      return unsigned{IDS_VIEWER_FAILED};
+    case Outcome::kFailed:
+      return unsigned{IDS_DOCUMENT_FAILED};
+    case Outcome::kEndedUnanswered:
+      break;
+    }
+  }
+  return unsigned{IDS_DOCUMENT_FAILED};
 }
 
 } // namespace
@@ -133,9 +192,7 @@ void SetWizardGeometrySource(WizardGeometrySource source) {
 }
 
 BOOL ViewerProbe(HWND hwnd, LPARAM /*lParam*/) {
-  LRESULT answer = 0;
-  if (SendMessageTimeout(hwnd, WM_VIEWER_PROBE, 0, 0, kViewerProbeTimeoutMs, &answer) &&
-      answer == VIEWER_PROBE_ANSWER) {
+  if (ViewerAnswers(hwnd)) {
     g_viewerWnd = hwnd;
     return FALSE;
   }
@@ -146,9 +203,11 @@ void CWebProject::CloseViewer() {
   FindViewer();
   int toldToQuit = 0;
   if (g_viewerWnd != 0) {
-    toldToQuit = GetWindowProcessId(g_viewerWnd);
-    PostMessage(g_viewerWnd, WM_QUIT, 0, 0);
+    const HWND quitting = g_viewerWnd;
+    toldToQuit = GetWindowProcessId(quitting);
+    PostMessage(quitting, WM_QUIT, 0, 0);
     g_viewerWnd = 0;
+    WaitUntilViewerGone(quitting, toldToQuit);
   }
   // A viewer of this run that did not answer has stopped answering (or has
   // not ended since it was told to quit): it is ended by its process, so

@@ -17,6 +17,11 @@ inline constexpr int kViewerSearches = 512;
 inline constexpr int kViewerSearchSpanMs = 15000;
 // How long one window may take to answer the probe.
 inline constexpr int kViewerProbeTimeoutMs = 500;
+// How long a viewer told to quit may take to go before it is ended, and one
+// that broke off its answer may take to end.
+inline constexpr int kViewerQuitMs = 3000;
+// Viewers started at most for one document, when each ended unanswered.
+inline constexpr int kViewerStarts = 2;
 
 // The window that answered the probe at the last search, or 0.
 extern HWND g_viewerWnd;

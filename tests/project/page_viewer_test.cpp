@@ -116,6 +116,36 @@ TEST_F(PageViewer, NextPreviewQuitsTheEarlierViewerFirst) {
   EXPECT_TRUE(m_env.m_messages.empty());
 }
 
+// A viewer told to quit still answers while it shuts down: the next one is
+// not started, nor searched for, until it has gone, so the page goes to the
+// new viewer and not to the one on its way out.
+TEST_F(PageViewer, NextPreviewWaitsUntilTheQuittingViewerHasGone) {
+  Mode("lingers");
+  m_project.ViewPage(-1);
+  m_project.ViewPage(-2);
+
+  std::vector<int> started = m_env.PidsThatLogged("start");
+  ASSERT_EQ(started.size(), 2u) << m_env.Log();
+  EXPECT_FALSE(IsRunning(started[0]));
+  EXPECT_EQ(m_env.PidsThatLogged("open " + Page("page2.htm")), std::vector<int>{started[1]}) << m_env.Log();
+  EXPECT_EQ(GetWindowProcessId(g_viewerWnd), started[1]);
+  EXPECT_TRUE(m_env.m_messages.empty());
+}
+
+// A viewer that ends before it answers the request is followed by one more,
+// which shows the page; the pupil sees no message.
+TEST_F(PageViewer, ViewerThatEndsBeforeItAnswersIsStartedOnceMore) {
+  Mode("ends-once");
+  m_project.ViewPage(-1);
+
+  std::vector<int> started = m_env.PidsThatLogged("start");
+  ASSERT_EQ(started.size(), 2u) << m_env.Log();
+  EXPECT_EQ(m_env.PidsThatLogged("ended"), std::vector<int>{started[0]});
+  EXPECT_EQ(m_env.PidsThatLogged("open " + Page("index.htm")), std::vector<int>{started[1]});
+  EXPECT_EQ(GetWindowProcessId(g_viewerWnd), started[1]);
+  EXPECT_TRUE(m_env.m_messages.empty());
+}
+
 // A viewer of this run that stops answering (SIGSTOP) is ended by its
 // process before the next one starts and when the project goes, so no
 // stopped window stays on the screen.

@@ -7,6 +7,10 @@
 //   exits       ends at once, before it has a window
 //   closed      answers the open message as a viewer the pupil closed
 //               while it loaded, and ends
+//   lingers     as ok, but once told to quit it answers for 1.5 s more, as
+//               a viewer may answer messages that overtook the quit
+//   ends-once   the first one started ends at the open message without an
+//               answer; later ones are as ok
 // Each event goes as one line "<pid> <event>" to FOLIVO_STANDIN_LOG.
 #include "platform/core/message_window.h"
 #include "platform/core/viewer_protocol.h"
@@ -47,6 +51,18 @@ std::string GeometryText(WPARAM frame, LPARAM keepClear) {
   return " at " + text(frame) + " clear " + text(static_cast<std::uint64_t>(keepClear));
 }
 
+// True for the first stand-in of a run that asks (by the log's side file).
+bool FirstToEnd() {
+  const char* path = std::getenv("FOLIVO_STANDIN_LOG");
+  if (!path)
+    return false;
+  int fd = ::open((std::string(path) + ".ended").c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+  if (fd < 0)
+    return false;
+  ::close(fd);
+  return true;
+}
+
 } // namespace
 
 int main() {
@@ -61,7 +77,7 @@ int main() {
   CMessageWindow window;
   std::string zoom;
   bool closed = false;
-  bool ok = window.Create([&](UINT message, WPARAM wParam, LPARAM lParam) -> LRESULT {
+  auto answer = [&](UINT message, WPARAM wParam, LPARAM lParam) -> LRESULT {
     if (message == WM_VIEWER_PROBE) {
       Log("probe");
       return VIEWER_PROBE_ANSWER;
@@ -71,6 +87,10 @@ int main() {
       return 0;
     }
     if (message == WM_VIEWER_OPEN) {
+      if (mode == "ends-once" && FirstToEnd()) {
+        Log("ended");
+        std::_Exit(0);
+      }
       auto document = ReadViewerRequest();
       Log("open " + document.value_or("?") + GeometryText(wParam, lParam) + zoom);
       if (mode == "slow")
@@ -84,8 +104,8 @@ int main() {
     if (message == WM_QUIT)
       Log("quit");
     return 0;
-  });
-  if (!ok)
+  };
+  if (!window.Create(answer))
     return 1;
   Log("window");
 
@@ -100,9 +120,23 @@ int main() {
       window.GetFd(), POLLIN, 0
     };
     if (::poll(&p, 1, 200) > 0 && !window.DispatchPending())
-      return 0;
+      break;
     if (closed)
       return 0;
+  }
+  if (mode != "lingers")
+    return 0;
+  // The quit destroyed the window; a new one of the same process answers on.
+  CMessageWindow late;
+  if (!late.Create(answer))
+    return 1;
+  const auto gone = std::chrono::steady_clock::now() + std::chrono::milliseconds(1500);
+  while (std::chrono::steady_clock::now() < gone) {
+    struct pollfd p {
+      late.GetFd(), POLLIN, 0
+    };
+    if (::poll(&p, 1, 50) > 0 && !late.DispatchPending())
+      break;
   }
   return 0;
 }
