@@ -74,20 +74,27 @@ bool WaitForViewer(int processId) {
   return false;
 }
 
+// Whether done() comes true within waitMs, asked every 10 ms.
+template <class Done> bool Within(int waitMs, Done done) {
+  const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(waitMs);
+  while (!done()) {
+    if (std::chrono::steady_clock::now() >= end)
+      return false;
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+  return true;
+}
+
 // Waits until the viewer told to quit has gone: until then it may still
 // answer, and the next viewer's search would find it instead. One of this
 // run is waited for by its process, and ended when it does not go; another
 // until its window no longer answers.
 void WaitUntilViewerGone(HWND window, int processId) {
-  using Clock = std::chrono::steady_clock;
-  const bool ours = std::ranges::find(StartedViewers(), processId) != StartedViewers().end();
-  const auto end = Clock::now() + std::chrono::milliseconds(kViewerQuitMs);
-  while (Clock::now() < end) {
-    if (ours ? HasProcessEnded(processId) : !ViewerAnswers(window))
-      return;
-    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  if (std::ranges::find(StartedViewers(), processId) == StartedViewers().end()) {
+    Within(kViewerQuitMs, [window] { return !ViewerAnswers(window); });
+    return;
   }
-  if (ours)
+  if (!Within(kViewerQuitMs, [processId] { return HasProcessEnded(processId); }))
     EndProcess(processId);
 }
 
@@ -109,17 +116,6 @@ std::string TempFilePath() {
   if (length == 0 || length + name.size() >= kTempPathSize)
     throw CFileException(CFileException::badPath, name);
   return std::string(folder, length) + name;
-}
-
-// Whether the program this run started ends within waitMs.
-bool EndsWithin(int processId, int waitMs) {
-  const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(waitMs);
-  while (!HasProcessEnded(processId)) {
-    if (std::chrono::steady_clock::now() >= end)
-      return false;
-    std::this_thread::sleep_for(std::chrono::milliseconds(10));
-  }
-  return true;
 }
 
 enum class Outcome { kShown, kNoViewer, kFailed, kEndedUnanswered };
@@ -159,7 +155,9 @@ Outcome StartAndOpen(CWebProject& project, const std::string& viewer, const std:
   }
   LRESULT answer = 0;
   if (!SendMessageTimeout(g_viewerWnd, WM_VIEWER_OPEN, frame, keepClear, kSendMessageTimeoutMs, &answer))
-    return EndsWithin(start.processId, kViewerQuitMs) ? Outcome::kEndedUnanswered : Outcome::kFailed;
+    return Within(kViewerQuitMs, [&start] { return HasProcessEnded(start.processId); })
+               ? Outcome::kEndedUnanswered
+               : Outcome::kFailed;
   // A viewer closed before it showed the page was closed on purpose.
   return answer == VIEWER_OPEN_ANSWER || answer == VIEWER_CLOSED_ANSWER ? Outcome::kShown : Outcome::kFailed;
 }
