@@ -1,7 +1,6 @@
 #include "wizard/tovel_app.h"
 
 #include "platform/core/message_box.h"
-#include "platform/core/resource_table.h"
 #include "platform/ui/help.h"
 #include "platform/ui/property_page.h"
 #include "platform/ui/qt_printing.h"
