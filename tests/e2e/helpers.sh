@@ -165,12 +165,14 @@ expect_project() {
 }
 
 start_wizard() {
-  "$build/folivo" &
+  # Each start picks its own scale: the FOLIVO_SCALE exported below, from an
+  # earlier start, is the probe's alone.
+  env -u FOLIVO_SCALE "$build/folivo" &
   pid=$!
   sheet="$(timeout 30 xdotool search --sync --onlyvisible --pid "$pid" --name '^Folivo$' | head -1)" ||
     fail "the wizard showed no window"
-  # The scale it runs at (FOLIVO_SCALE, else its own) from the window's
-  # width, 592 pixels at scale 1: the probe places clicks at it.
+  # The scale it runs at, from the window's width (592 pixels at scale 1):
+  # the probe places clicks at it.
   local width
   width="$(xdotool getwindowgeometry --shell "$sheet" | sed -n 's/^WIDTH=//p')"
   FOLIVO_SCALE="$(awk -v w="$width" 'BEGIN { printf "%g", w / 592 }')"
