@@ -1,5 +1,6 @@
 // folivo: the wizard that leads a pupil to a small web site.
 #include "platform/core/resource_table.h"
+#include "platform/ui/session_bus_search.h"
 #include "platform/ui/win_app.h"
 #include "project/resource_bitmap_warm_up.h"
 #include "resources/bitmap_resources.h"
@@ -11,6 +12,7 @@
 CTovelApp theApp;
 
 int main(int argc, char** argv) {
+  SkipHopelessSessionBusSearch();
   SetBitmapResources(FolivoBitmapResources());
   // The first page's pictures are made while the window system starts.
   CResourceBitmapWarmUp welcomePictures(CWelcomePage::PictureNames());

@@ -3,8 +3,8 @@
 #include <thread>
 
 // Joins the session bus on a thread of its own while the program starts.
-// Qt's accessibility waits for that connection as the first window is made;
-// where no bus runs, finding that out forks a helper program, which costs
+// Qt's accessibility waits for that connection as the first window is made.
+// Where no bus runs, finding that out can fork a helper program, which costs
 // the least while the process is still small. Made first thing in main,
 // before the application object.
 class CSessionBusWarmUp {
