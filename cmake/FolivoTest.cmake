@@ -25,3 +25,11 @@ function(folivo_add_display_test name)
     set_tests_properties(${name} PROPERTIES ENVIRONMENT "${ARG_ENVIRONMENT}")
   endif()
 endfunction()
+
+# folivo_printer_beside(<target>)
+# The print support module beside a test program, where the program loads it
+# from, as it is beside the wizard.
+function(folivo_printer_beside target)
+  add_dependencies(${target} folivo_printer)
+  file(CREATE_LINK ${CMAKE_BINARY_DIR}/libfolivo_printer.so ${CMAKE_CURRENT_BINARY_DIR}/libfolivo_printer.so SYMBOLIC)
+endfunction()

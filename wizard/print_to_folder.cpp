@@ -1,9 +1,11 @@
 #include "wizard/print_to_folder.h"
 
 #include "platform/core/print_dialog.h"
+#include "platform/ui/printer_services.h"
 #include "platform/ui/qt_print_dc.h"
 
-#include <QPrinter>
+#include <QPagedPaintDevice>
+#include <QString>
 
 #include <cstdlib>
 #include <memory>
@@ -14,9 +16,11 @@ void InstallPrintToFolderFromEnvironment() {
   if (!folder || !*folder)
     return;
   SetPrintDialogHandler([folder = std::string(folder), count = 0](CWnd*, std::uint32_t) mutable {
-    auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
-    printer->setOutputFormat(QPrinter::PdfFormat);
-    printer->setOutputFileName(QString::fromStdString(folder + "/print-" + std::to_string(++count) + ".pdf"));
-    return std::unique_ptr<CPrintDC>(std::make_unique<CQtPrintDC>(std::move(printer)));
+    const PrinterServices* services = LoadPrinterServices();
+    if (services == nullptr)
+      return std::unique_ptr<CPrintDC>();
+    const std::string path = folder + "/print-" + std::to_string(++count) + ".pdf";
+    return std::unique_ptr<CPrintDC>(std::make_unique<CQtPrintDC>(
+        services->pdfPrinter(QString::fromStdString(path)), services->nameDocument));
   });
 }

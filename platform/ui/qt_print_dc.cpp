@@ -3,19 +3,25 @@
 #include "platform/ui/text_codec.h"
 
 #include <QFontMetrics>
-#include <QPrinter>
+#include <QPagedPaintDevice>
 
 #include <cstdlib>
 
-CQtPrintDC::CQtPrintDC(std::unique_ptr<QPrinter> printer) : m_printer(std::move(printer)) {}
+CQtPrintDC::CQtPrintDC(std::unique_ptr<QPagedPaintDevice> printer, DocumentNamer nameDocument)
+    : m_printer(std::move(printer)), m_nameDocument(nameDocument) {}
 
 CQtPrintDC::~CQtPrintDC() {
   if (m_painter.isActive())
     m_painter.end();
 }
 
+// A printer's dots per inch are its resolution.
+int CQtPrintDC::Resolution() const {
+  return m_printer->logicalDpiX();
+}
+
 int CQtPrintDC::GetDeviceCaps(int index) const {
-  const QRect paint = m_printer->pageLayout().paintRectPixels(m_printer->resolution());
+  const QRect paint = m_printer->pageLayout().paintRectPixels(Resolution());
   switch (index) {
   case HORZRES:
     return paint.width();
@@ -23,19 +29,19 @@ int CQtPrintDC::GetDeviceCaps(int index) const {
     return paint.height();
   case LOGPIXELSX:
   case LOGPIXELSY:
-    return m_printer->resolution();
+    return Resolution();
   default:
     return 0;
   }
 }
 
 POINT CQtPrintDC::GetPrintingOffset() const {
-  const QRect paint = m_printer->pageLayout().paintRectPixels(m_printer->resolution());
+  const QRect paint = m_printer->pageLayout().paintRectPixels(Resolution());
   return POINT{paint.left(), paint.top()};
 }
 
 SIZE CQtPrintDC::GetPhysicalPageSize() const {
-  const QRect full = m_printer->pageLayout().fullRectPixels(m_printer->resolution());
+  const QRect full = m_printer->pageLayout().fullRectPixels(Resolution());
   return SIZE{full.width(), full.height()};
 }
 
@@ -92,7 +98,8 @@ bool CQtPrintDC::TextOut(int x, int y, const std::string& text) {
 }
 
 int CQtPrintDC::StartDoc(const std::string& docName) {
-  m_printer->setDocName(FromAnsi(docName));
+  if (m_nameDocument)
+    m_nameDocument(*m_printer, FromAnsi(docName));
   m_pages = 0;
   return m_painter.begin(m_printer.get()) ? 1 : -1;
 }

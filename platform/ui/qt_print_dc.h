@@ -7,13 +7,16 @@
 
 #include <memory>
 
-class QPrinter;
+class QPagedPaintDevice;
+class QString;
 
-// A printer device context on a QPrinter: device units are the printer's
+// A printer device context on a Qt printer: device units are the printer's
 // pixels at its resolution.
 class CQtPrintDC : public CPrintDC {
 public:
-  explicit CQtPrintDC(std::unique_ptr<QPrinter> printer);
+  // nameDocument names each document on the printer (PrinterServices).
+  using DocumentNamer = void (*)(QPagedPaintDevice& printer, const QString& name);
+  CQtPrintDC(std::unique_ptr<QPagedPaintDevice> printer, DocumentNamer nameDocument);
   ~CQtPrintDC() override;
 
   int GetDeviceCaps(int index) const override;
@@ -29,14 +32,16 @@ public:
   int EndPage() override;
   int EndDoc() override;
 
-  QPrinter* Printer() const { return m_printer.get(); }
   // Active between StartDoc and EndDoc.
   QPainter* Painter() { return m_painter.isActive() ? &m_painter : nullptr; }
 
 private:
   QFont CurrentFont() const;
 
-  std::unique_ptr<QPrinter> m_printer;
+  int Resolution() const;
+
+  std::unique_ptr<QPagedPaintDevice> m_printer;
+  DocumentNamer m_nameDocument;
   QPainter m_painter;
   const LOGFONT* m_font = nullptr;
   unsigned m_align = TA_LEFT | TA_TOP;

@@ -2,12 +2,11 @@
 
 #include "platform/core/print_dialog.h"
 #include "platform/core/rich_edit_base.h"
+#include "platform/ui/printer_services.h"
 #include "platform/ui/qt_print_dc.h"
 #include "platform/ui/rich_edit_ctrl.h"
 
-#include <QPrintDialog>
-#include <QPrinter>
-#include <QPrinterInfo>
+#include <QPagedPaintDevice>
 #include <QWidget>
 
 CWnd* WindowOf(QWidget* widget) {
@@ -19,18 +18,13 @@ QWidget* WidgetOf(CWnd* window) {
 }
 
 std::unique_ptr<CPrintDC> RunQtPrintDialog(QWidget* parent, std::uint32_t flags) {
-  if (QPrinterInfo::availablePrinterNames().isEmpty())
+  const PrinterServices* services = LoadPrinterServices();
+  if (services == nullptr)
     return nullptr;
-  auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
-  QPrintDialog dialog(printer.get(), parent);
-  dialog.setOption(QAbstractPrintDialog::PrintToFile, !(flags & PD_HIDEPRINTTOFILE));
-  dialog.setOption(QAbstractPrintDialog::PrintSelection, !(flags & PD_NOSELECTION));
-  dialog.setOption(QAbstractPrintDialog::PrintPageRange, !(flags & PD_NOPAGENUMS));
-  dialog.setOption(QAbstractPrintDialog::PrintCurrentPage, false);
-  dialog.setPrintRange(QAbstractPrintDialog::AllPages);
-  if (dialog.exec() != QDialog::Accepted)
+  std::unique_ptr<QPagedPaintDevice> printer = services->runPrintDialog(parent, flags);
+  if (!printer)
     return nullptr;
-  return std::make_unique<CQtPrintDC>(std::move(printer));
+  return std::make_unique<CQtPrintDC>(std::move(printer), services->nameDocument);
 }
 
 void InstallQtPrinting(WidgetOfWindow widgetOf) {

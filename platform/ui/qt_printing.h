@@ -23,5 +23,6 @@ void InstallQtPrinting(WidgetOfWindow widgetOf = WidgetOf);
 
 // Qt's print dialog offering neither a page range, nor the selection, nor
 // printing to a file. Returns the printer's device context on OK; nullptr
-// when it was cancelled or when the machine has no printer.
+// when it was cancelled, when the machine has no printer or when print
+// support cannot be loaded.
 std::unique_ptr<CPrintDC> RunQtPrintDialog(QWidget* parent, std::uint32_t flags);

@@ -1,6 +1,7 @@
 #include "project/advice_printing.h"
 
 #include "platform/core/print_dialog.h"
+#include "platform/ui/printer_services.h"
 #include "platform/ui/qt_print_dc.h"
 #include "platform/ui/qt_printing.h"
 #include "platform/ui/rich_edit_ctrl.h"
@@ -13,7 +14,7 @@
 #include "tests/support/message_recorder.h"
 #include "tests/support/temp_dir.h"
 
-#include <QPrinter>
+#include <QPagedPaintDevice>
 #include <QPrinterInfo>
 #include <QProcess>
 #include <QWidget>
@@ -67,12 +68,13 @@ protected:
       ++dialogs;
       if (cancel)
         return nullptr;
-      auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
-      printer->setOutputFormat(QPrinter::PdfFormat);
-      printer->setOutputFileName(QString::fromStdString(pdf));
+      const PrinterServices* services = LoadPrinterServices();
+      if (services == nullptr)
+        return nullptr;
+      std::unique_ptr<QPagedPaintDevice> printer = services->pdfPrinter(QString::fromStdString(pdf));
       printer->setPageSize(QPageSize(QPageSize::Letter));
       printer->setPageMargins(QMarginsF(0.25, 0.25, 0.25, 0.25), QPageLayout::Inch);
-      return std::make_unique<CQtPrintDC>(std::move(printer));
+      return std::make_unique<CQtPrintDC>(std::move(printer), services->nameDocument);
     });
     std::strcpy(g_webDataFolder, dir.Path().c_str());
     ReadWebDataList("/viewer /palette.bmp /general.rtf /finish.rtf");

@@ -1,11 +1,13 @@
 #pragma once
 
 #include "platform/core/print_dialog.h"
+#include "platform/ui/printer_services.h"
 #include "platform/ui/qt_print_dc.h"
 #include "tests/support/temp_dir.h"
 
-#include <QPrinter>
+#include <QPagedPaintDevice>
 #include <QProcess>
+#include <QString>
 
 #include <memory>
 #include <string>
@@ -17,10 +19,11 @@ public:
   PdfPrinter() {
     m_previous = SetPrintDialogHandler([this](CWnd*, std::uint32_t) -> std::unique_ptr<CPrintDC> {
       ++printed;
-      auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
-      printer->setOutputFormat(QPrinter::PdfFormat);
-      printer->setOutputFileName(QString::fromStdString(PdfPath(printed)));
-      return std::make_unique<CQtPrintDC>(std::move(printer));
+      const PrinterServices* services = LoadPrinterServices();
+      if (services == nullptr)
+        return nullptr;
+      return std::make_unique<CQtPrintDC>(services->pdfPrinter(QString::fromStdString(PdfPath(printed))),
+                                          services->nameDocument);
     });
   }
   ~PdfPrinter() { SetPrintDialogHandler(m_previous); }
