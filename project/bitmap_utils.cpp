@@ -36,14 +36,17 @@ void Remember(const std::uint8_t* resource, const BitmapObject& bitmap) {
 }
 } // namespace
 
-void MakeResourceBitmapAhead(std::string_view name) {
+const BitmapObject* MakeResourceBitmapAhead(std::string_view name) {
   std::unique_ptr<BitmapObject> bitmap(LoadResourceBitmap(name));
   if (!bitmap)
-    return;
+    return nullptr;
   std::lock_guard lock(g_madeMutex);
   auto it = g_made.find(FindBitmapResource(name).data());
-  if (it != g_made.end() && !it->second.ahead)
+  if (it == g_made.end())
+    return nullptr;
+  if (!it->second.ahead)
     it->second.ahead = std::move(bitmap);
+  return &it->second.bitmap;
 }
 
 HBITMAP LoadResourceBitmap(std::string_view name) {

@@ -20,7 +20,9 @@ HBITMAP LoadResourceBitmap(std::string_view name);
 // Makes the named resource's device bitmap now, and a copy of it that the
 // next LoadResourceBitmap of that resource hands out, so that load writes no
 // pixels. Safe on any thread: for pictures made while the program starts.
-void MakeResourceBitmapAhead(std::string_view name);
+// Returns the bitmap as every load of it makes it (it stays as it is while
+// the program runs; not to be deleted), or null.
+const BitmapObject* MakeResourceBitmapAhead(std::string_view name);
 
 // A palette of the packed DIB's colour table: 2^biBitCount entries for up to
 // 8 bits (biClrUsed is not consulted; the table is read right after a 40-byte

@@ -2,10 +2,12 @@
 
 #include "project/bitmap_utils.h"
 
-CResourceBitmapWarmUp::CResourceBitmapWarmUp(std::span<const std::string_view> names)
-    : m_thread([names] {
+CResourceBitmapWarmUp::CResourceBitmapWarmUp(std::span<const std::string_view> names,
+                                             std::function<void(const BitmapObject&)> made)
+    : m_thread([names, made = std::move(made)] {
         for (std::string_view name : names)
-          MakeResourceBitmapAhead(name);
+          if (const BitmapObject* bitmap = MakeResourceBitmapAhead(name); bitmap && made)
+            made(*bitmap);
       }) {}
 
 CResourceBitmapWarmUp::~CResourceBitmapWarmUp() {

@@ -1,16 +1,21 @@
 #pragma once
 
+#include "platform/core/bitmap.h"
+
+#include <functional>
 #include <span>
 #include <string_view>
 #include <thread>
 
 // Makes the named resource pictures on a thread of its own, while the
 // program starts, so that the first LoadResourceBitmap of each takes a
-// finished bitmap. The resource table must be installed first and stay as
-// it is while the thread runs; joined when destroyed.
+// finished bitmap; then, on that thread, hands each to made (which must not
+// keep or change it). The resource table must be installed first and stay
+// as it is while the thread runs; joined when destroyed.
 class CResourceBitmapWarmUp {
 public:
-  explicit CResourceBitmapWarmUp(std::span<const std::string_view> names);
+  CResourceBitmapWarmUp(std::span<const std::string_view> names,
+                        std::function<void(const BitmapObject&)> made = {});
   ~CResourceBitmapWarmUp();
   CResourceBitmapWarmUp(const CResourceBitmapWarmUp&) = delete;
   CResourceBitmapWarmUp& operator=(const CResourceBitmapWarmUp&) = delete;

@@ -18,3 +18,7 @@ QPixmap LoadResourcePixmap(std::string_view name);
 
 // A device bitmap as a pixmap (a copy); a null pixmap for a null handle.
 QPixmap PixmapFromBitmap(HBITMAP bitmap);
+
+// Makes the image of a small bitmap ahead, on any thread and before the
+// application object, for a PixmapFromBitmap of the same pixels to take.
+void MakePixmapImageAhead(const BitmapObject& bitmap);

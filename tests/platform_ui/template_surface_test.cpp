@@ -204,4 +204,32 @@ TEST(BitmapAdapter, DeviceBitmapDrawsOpaque) {
   painter.end();
   EXPECT_EQ(surface.pixel(2, 2), 0xFF2A56B8u);
 }
+
+// A bitmap loaded again shares the image made before, made ahead or not;
+// what is drawn on one pixmap reaches neither that image nor later ones,
+// and a bitmap that differs in one pixel gets its own.
+TEST(BitmapAdapter, PixelsMadeBeforeAreSharedNotChanged) {
+  for (bool ahead : {false, true}) {
+    BitmapObject bitmap(5, 3);
+    for (std::size_t i = 0; i < bitmap.pixels.size(); ++i)
+      bitmap.pixels[i] = 0x00102030u + (ahead ? 0x1000u : 0u) + std::uint32_t(i);
+    if (ahead)
+      MakePixmapImageAhead(bitmap);
+    QPixmap first = PixmapFromBitmap(&bitmap);
+    BitmapObject again = bitmap;
+    QPixmap second = PixmapFromBitmap(&again);
+    EXPECT_EQ(second.toImage().constBits(), first.toImage().constBits()) << ahead;
+
+    QPainter painter(&first);
+    painter.fillRect(0, 0, 5, 3, Qt::red);
+    painter.end();
+    EXPECT_EQ(second.toImage().pixel(4, 2), 0xFF000000u | bitmap.pixels[14]) << ahead;
+    EXPECT_EQ(PixmapFromBitmap(&again).toImage().pixel(0, 0), 0xFF000000u | bitmap.pixels[0]) << ahead;
+
+    again.At(4, 2) = 0x00FFFFFF;
+    QImage changed = PixmapFromBitmap(&again).toImage();
+    EXPECT_EQ(changed.pixel(4, 2), 0xFFFFFFFFu) << ahead;
+    EXPECT_EQ(second.toImage().pixel(4, 2), 0xFF000000u | bitmap.pixels[14]) << ahead;
+  }
+}
 } // namespace
