@@ -30,7 +30,9 @@ namespace {
 
 // The caption of both windows.
 constexpr const char* kCaption = "Folivo";
-constexpr int kPairs = 15;
+// Single starts vary by some 15 %; the medians of this many settle the
+// ratio to about 0.02.
+constexpr int kPairs = 41;
 constexpr int kQuickPairs = 2;
 
 bool HasCaption(Display* display, Window window) {
