@@ -23,7 +23,7 @@ namespace {
 // again each time they are shown; a bitmap with the same pixels as one of
 // these takes its image (shared, not copied) instead of a new one being
 // allocated and filled.
-constexpr std::int64_t kRememberedPixels = 256 * 1024;
+constexpr std::int64_t kRememberedPixels = 128 * 1024;
 struct MadeImages {
   std::mutex mutex;
   std::array<QImage, 8> images;
