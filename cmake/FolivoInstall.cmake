@@ -1,9 +1,10 @@
-# cmake --install: the program finds its WebData folder and its help file
-# beside its own (resolved) path, so the three stay together in one folder
-# and bin/ holds a link to the program.
+# cmake --install: the program finds its WebData folder, its help file and
+# its print support module beside its own (resolved) path, so they stay
+# together in one folder and bin/ holds a link to the program.
 set(FOLIVO_INSTALL_DIR lib/folivo)
 
 install(TARGETS folivo RUNTIME DESTINATION ${FOLIVO_INSTALL_DIR})
+install(TARGETS folivo_printer LIBRARY DESTINATION ${FOLIVO_INSTALL_DIR})
 install(FILES ${CMAKE_BINARY_DIR}/folivo.html DESTINATION ${FOLIVO_INSTALL_DIR})
 install(DIRECTORY ${CMAKE_BINARY_DIR}/folivo-help DESTINATION ${FOLIVO_INSTALL_DIR})
 install(TARGETS folivo-viewer RUNTIME DESTINATION ${FOLIVO_INSTALL_DIR}/WebData)

@@ -18,6 +18,9 @@ app="$root/lib/folivo"
 for program in "$app/folivo" "$app/WebData/folivo-viewer"; do
   [ -x "$program" ] || fail "$program is not an executable"
 done
+# Printing loads this from beside the program.
+nm -D --defined-only "$app/libfolivo_printer.so" | grep -qw folivo_printer_services ||
+  fail "no print support module beside the program"
 cmp "$build/folivo.html" "$app/folivo.html" || fail "help file differs"
 diff -r "$build/folivo-help" "$app/folivo-help" || fail "help pictures differ"
 # The WebData folder as the build tree has it, file by file.
